@@ -1,0 +1,113 @@
+#include "platform/display/Asset.h"
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+std::shared_ptr<QSvgRenderer> rendererFor(const QString& assetName)
+{
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
+    auto it = cache.find(assetName);
+    if (it != cache.end())
+        return *it;
+    auto r = std::make_shared<QSvgRenderer>(QStringLiteral(":/assets/%1.svg").arg(assetName));
+    cache.insert(assetName, r);
+    return r;
+}
+
+QString frameId(int frame) { return QStringLiteral("frame%1").arg(frame); }
+}  // namespace
+
+Asset::Asset(const QString& assetName, const QString& name)
+    : DisplayObject(name.isEmpty() ? assetName : name), m_assetName(assetName), m_renderer(rendererFor(assetName))
+{
+    m_size = naturalSize();
+}
+
+Asset::~Asset() = default;
+
+bool Asset::isValid() const { return m_renderer && m_renderer->isValid(); }
+
+QSizeF Asset::naturalSize() const { return isValid() ? m_renderer->viewBoxF().size() : QSizeF(); }
+
+int Asset::frameCount() const
+{
+    if (!isValid())
+        return 0;
+    int n = 0;
+    while (m_renderer->elementExists(frameId(n + 1)))
+        ++n;
+    return qMax(1, n);
+}
+
+void Asset::setFrame(int frame)
+{
+    if (frame < 1 || frame > frameCount() || frame == m_frame)
+        return;
+    m_frame = frame;
+    invalidate();
+}
+
+void Asset::setTint(const QColor& color)
+{
+    m_tint = color;
+    invalidate();
+}
+
+void Asset::clearTint()
+{
+    m_tint.reset();
+    invalidate();
+}
+
+void Asset::setSize(const QSizeF& size)
+{
+    contentAboutToChange();
+    m_size = size;
+    m_cache = QImage();
+}
+
+void Asset::invalidate()
+{
+    m_cache = QImage();
+    update();
+}
+
+QRectF Asset::ownBounds() const { return QRectF(QPointF(0, 0), m_size); }
+
+bool Asset::ownContains(const QPointF& local) const { return ownBounds().contains(local); }
+
+void Asset::paintContent(QPainter* painter)
+{
+    if (!isValid() || m_size.isEmpty())
+        return;
+    // Rendered once per device size into a picture, so that tinting and moving are cheap.
+    const QTransform t = painter->deviceTransform();
+    const QSize device(qMax(1, qRound(m_size.width() * std::hypot(t.m11(), t.m12()))),
+                       qMax(1, qRound(m_size.height() * std::hypot(t.m21(), t.m22()))));
+    if (m_cache.size() != device) {
+        m_cache = QImage(device, QImage::Format_ARGB32_Premultiplied);
+        m_cache.fill(Qt::transparent);
+        QPainter p(&m_cache);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        const bool framed = m_renderer->elementExists(frameId(1));
+        if (framed) {
+            // A frame is drawn where it lies in the whole drawing.
+            const QRectF vb = m_renderer->viewBoxF();
+            p.scale(device.width() / vb.width(), device.height() / vb.height());
+            p.translate(-vb.topLeft());
+            const QRectF bounds = m_renderer->boundsOnElement(frameId(m_frame));
+            const QTransform mt = m_renderer->transformForElement(frameId(m_frame));
+            m_renderer->render(&p, frameId(m_frame), mt.mapRect(bounds));
+        } else {
+            m_renderer->render(&p, QRectF(QPointF(0, 0), QSizeF(device)));
+        }
+        if (m_tint) {
+            p.resetTransform();
+            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            p.fillRect(m_cache.rect(), *m_tint);
+        }
+    }
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter->drawImage(QRectF(QPointF(0, 0), m_size), m_cache);
+}

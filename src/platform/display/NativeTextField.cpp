@@ -1,0 +1,268 @@
+#include "platform/display/NativeTextField.h"
+#include "platform/display/Stage.h"
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+namespace {
+// A line edit that tells the input method which return key to show.
+class LineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    Qt::EnterKeyType enterKey = Qt::EnterKeyDefault;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override
+    {
+        if (query == Qt::ImEnterKeyType)
+            return int(enterKey);
+        return QLineEdit::inputMethodQuery(query);
+    }
+};
+
+class TextEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    Qt::EnterKeyType enterKey = Qt::EnterKeyDefault;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override
+    {
+        if (query == Qt::ImEnterKeyType)
+            return int(enterKey);
+        return QPlainTextEdit::inputMethodQuery(query);
+    }
+};
+
+Qt::EnterKeyType enterKeyOf(NativeTextField::ReturnKey key)
+{
+    switch (key) {
+    case NativeTextField::ReturnKey::Done: return Qt::EnterKeyDone;
+    case NativeTextField::ReturnKey::Next: return Qt::EnterKeyNext;
+    case NativeTextField::ReturnKey::Send: return Qt::EnterKeySend;
+    case NativeTextField::ReturnKey::Go: return Qt::EnterKeyGo;
+    case NativeTextField::ReturnKey::Default: break;
+    }
+    return Qt::EnterKeyDefault;
+}
+}  // namespace
+
+struct NativeTextField::Private {
+    QPointer<LineEdit> line;
+    QPointer<TextEdit> area;
+    QString lastText;
+};
+
+NativeTextField::NativeTextField(bool multiline, QWidget* host) : m_multiline(multiline), d(std::make_unique<Private>())
+{
+    if (!host && Stage::current())
+        host = Stage::current()->fieldHost();
+    QWidget* w = nullptr;
+    if (multiline) {
+        d->area = new TextEdit(host);
+        d->area->setFrameShape(QFrame::NoFrame);
+        d->area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        d->area->setStyleSheet(QStringLiteral("background: transparent;"));
+        connect(d->area, &QPlainTextEdit::textChanged, this, [this] {
+            if (m_applying)
+                return;
+            // Typed and pasted text alike pass the same limits.
+            const QString now = d->area->toPlainText();
+            if (now != d->lastText) {
+                QString kept = filtered(now, m_maxChars > 0 ? m_maxChars : int(now.size()));
+                if (kept != now) {
+                    applyText(kept);
+                    d->area->moveCursor(QTextCursor::End);
+                }
+                d->lastText = d->area->toPlainText();
+                if (onChange)
+                    onChange();
+            }
+        });
+        w = d->area;
+    } else {
+        d->line = new LineEdit(host);
+        d->line->setFrame(false);
+        d->line->setStyleSheet(QStringLiteral("background: transparent;"));
+        connect(d->line, &QLineEdit::textEdited, this, [this](const QString& now) {
+            const QString kept = filtered(now, m_maxChars > 0 ? m_maxChars : int(now.size()));
+            if (kept != now)
+                applyText(kept);
+            if (onChange)
+                onChange();
+        });
+        w = d->line;
+    }
+    w->installEventFilter(this);
+    w->show();
+}
+
+NativeTextField::~NativeTextField()
+{
+    delete d->line.data();
+    delete d->area.data();
+}
+
+QWidget* NativeTextField::widget() const
+{
+    if (d->line)
+        return d->line;
+    return d->area;
+}
+
+void NativeTextField::setViewPort(const QRectF& rect)
+{
+    m_viewPort = rect;
+    if (QWidget* w = widget())
+        w->setGeometry(rect.toAlignedRect());
+}
+
+QString NativeTextField::text() const
+{
+    if (d->line)
+        return d->line->text();
+    if (d->area)
+        return d->area->toPlainText();
+    return {};
+}
+
+void NativeTextField::applyText(const QString& text)
+{
+    m_applying = true;
+    if (d->line)
+        d->line->setText(text);
+    else if (d->area)
+        d->area->setPlainText(text);
+    d->lastText = text;
+    m_applying = false;
+}
+
+void NativeTextField::setText(const QString& text) { applyText(text); }
+
+void NativeTextField::setFont(const QFont& font)
+{
+    if (QWidget* w = widget())
+        w->setFont(font);
+}
+
+QFont NativeTextField::font() const
+{
+    if (QWidget* w = widget())
+        return w->font();
+    return {};
+}
+
+void NativeTextField::setColor(const QColor& color)
+{
+    if (QWidget* w = widget()) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Text, color);
+        w->setPalette(p);
+    }
+}
+
+void NativeTextField::setKeyboard(Keyboard keyboard)
+{
+    m_keyboard = keyboard;
+    Qt::InputMethodHints hints = Qt::ImhNone;
+    if (keyboard == Keyboard::Number)
+        hints = Qt::ImhDigitsOnly;
+    else if (keyboard == Keyboard::Email)
+        hints = Qt::ImhEmailCharactersOnly;
+    if (m_masked)
+        hints |= Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText;
+    if (QWidget* w = widget())
+        w->setInputMethodHints(hints);
+}
+
+void NativeTextField::setRestrict(const QString& characterSet)
+{
+    m_restrict = characterSet;
+    m_allowed = characterSet.isEmpty() ? QRegularExpression()
+                                       : QRegularExpression(QStringLiteral("[%1]").arg(characterSet));
+}
+
+void NativeTextField::setMaxChars(int maxChars)
+{
+    m_maxChars = maxChars;
+    if (d->line)
+        d->line->setMaxLength(maxChars > 0 ? maxChars : 32767);
+}
+
+void NativeTextField::setDisplayAsPassword(bool masked)
+{
+    m_masked = masked;
+    if (d->line)
+        d->line->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    setKeyboard(m_keyboard);
+}
+
+void NativeTextField::setReturnKey(ReturnKey key)
+{
+    m_returnKey = key;
+    if (d->line)
+        d->line->enterKey = enterKeyOf(key);
+    if (d->area)
+        d->area->enterKey = enterKeyOf(key);
+}
+
+void NativeTextField::setAutoCorrect(bool on)
+{
+    if (QWidget* w = widget()) {
+        Qt::InputMethodHints hints = w->inputMethodHints();
+        hints.setFlag(Qt::ImhNoPredictiveText, !on || m_masked);
+        w->setInputMethodHints(hints);
+    }
+}
+
+void NativeTextField::setVisible(bool visible)
+{
+    m_visible = visible;
+    if (QWidget* w = widget())
+        w->setVisible(visible);
+}
+
+void NativeTextField::assignFocus()
+{
+    if (QWidget* w = widget())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+bool NativeTextField::hasFocus() const
+{
+    QWidget* w = widget();
+    return w && w->hasFocus();
+}
+
+QString NativeTextField::filtered(const QString& incoming, int room) const
+{
+    QString kept;
+    for (const QChar c : incoming) {
+        if (m_allowed.isValid() && !m_restrict.isEmpty() && !m_allowed.match(QString(c)).hasMatch())
+            continue;
+        if (kept.size() >= room)
+            break;
+        kept.append(c);
+    }
+    return kept;
+}
+
+void NativeTextField::typeText(const QString& typed)
+{
+    const QString current = text();
+    const int room = m_maxChars > 0 ? qMax(0, m_maxChars - int(current.size())) : int(typed.size());
+    const QString kept = filtered(typed, room);
+    if (kept.isEmpty())
+        return;
+    applyText(current + kept);
+    if (onChange)
+        onChange();
+}
+
+bool NativeTextField::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == widget()) {
+        if (event->type() == QEvent::FocusIn && onFocusIn)
+            onFocusIn();
+        else if (event->type() == QEvent::FocusOut && onFocusOut)
+            onFocusOut();
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include "platform/display/EventDispatcher.h"
+#include <QImage>
+#include <QPointF>
+#include <QSize>
+#include <memory>
+
+class DisplayObject;
+class QGraphicsScene;
+class QGraphicsView;
+class QWidget;
+
+// The phone's screen: the display tree on a scene, shown in a view of exactly the device's size
+// with no scaling of its own, the pointer routed to the elements, and a layer for the native
+// text-entry fields, which float above everything drawn.
+//
+// Pointer input: a press and a release are dispatched, bubbling, on the element hit; a release on
+// the element that took the press is followed by a click. Stage listeners get every move and every
+// release, wherever they are (a list follows its gesture outside its own area).
+class Stage : public EventDispatcher {
+public:
+    explicit Stage(const QSize& size);
+    ~Stage() override;
+
+    static Stage* current();   // the stage made last; screens reach it for their native fields
+
+    DisplayObject* root() const;
+    QSize size() const;
+    QGraphicsScene* scene() const;
+    QGraphicsView* view() const;
+    QWidget* fieldHost() const;   // parent of the native text-entry fields
+
+    void show();
+
+    // Pointer input in stage pixels; the view calls these, and so do tests.
+    void pointerPress(const QPointF& pos);
+    void pointerMove(const QPointF& pos);
+    void pointerRelease(const QPointF& pos);
+
+    DisplayObject* hitTest(const QPointF& pos) const;
+    // The topmost element of that name that is visible on the stage, or null.
+    DisplayObject* findVisible(const QString& name) const;
+
+    // The screen as drawn, native fields included.
+    QImage render() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

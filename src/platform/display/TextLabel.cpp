@@ -1,0 +1,114 @@
+#include "platform/display/TextLabel.h"
+#include <QPainter>
+#include <QTextOption>
+
+TextLabel::TextLabel(const QString& name) : DisplayObject(name)
+{
+    m_font.setStyleStrategy(QFont::PreferAntialias);
+    relayout();
+}
+
+void TextLabel::setText(const QString& text)
+{
+    if (text == m_text)
+        return;
+    contentAboutToChange();
+    m_text = text;
+    relayout();
+}
+
+void TextLabel::setFont(const QFont& font)
+{
+    contentAboutToChange();
+    m_font = font;
+    relayout();
+}
+
+void TextLabel::setColor(const QColor& color)
+{
+    m_color = color;
+    update();
+}
+
+void TextLabel::setAlign(Align align)
+{
+    contentAboutToChange();
+    m_align = align;
+    relayout();
+}
+
+void TextLabel::setBoxWidth(qreal width)
+{
+    contentAboutToChange();
+    m_width = width;
+    relayout();
+}
+
+void TextLabel::setWrap(bool wrap)
+{
+    contentAboutToChange();
+    m_wrap = wrap;
+    relayout();
+}
+
+qreal TextLabel::textWidth() const { return m_textWidth; }
+qreal TextLabel::textHeight() const { return m_textHeight; }
+int TextLabel::lineCount() const { return m_layout.lineCount(); }
+
+void TextLabel::relayout()
+{
+    QString shown = m_text;
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    shown.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    m_layout.clearLayout();
+    m_layout.setText(shown);
+    m_layout.setFont(m_font);
+    QTextOption option;
+    option.setWrapMode(m_wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setAlignment(m_align == Align::Left ? Qt::AlignLeft : m_align == Align::Center ? Qt::AlignHCenter : Qt::AlignRight);
+    option.setUseDesignMetrics(true);
+    m_layout.setTextOption(option);
+    m_layout.beginLayout();
+    qreal y = 0;
+    qreal widest = 0;
+    for (;;) {
+        QTextLine line = m_layout.createLine();
+        if (!line.isValid())
+            break;
+        if (m_wrap)
+            line.setLineWidth(m_width);
+        else
+            line.setNumColumns(shown.size());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        widest = qMax(widest, line.naturalTextWidth());
+    }
+    m_layout.endLayout();
+    m_textWidth = widest;
+    m_textHeight = y;
+}
+
+QRectF TextLabel::ownBounds() const
+{
+    const qreal w = m_wrap ? m_width : qMax(m_width, m_textWidth);
+    return QRectF(0, 0, w, m_textHeight);
+}
+
+bool TextLabel::ownContains(const QPointF& local) const { return ownBounds().contains(local); }
+
+void TextLabel::paintContent(QPainter* painter)
+{
+    if (m_text.isEmpty())
+        return;
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(m_color);
+    qreal dx = 0;
+    if (!m_wrap && m_textWidth < m_width) {
+        if (m_align == Align::Center)
+            dx = (m_width - m_textWidth) / 2;
+        else if (m_align == Align::Right)
+            dx = m_width - m_textWidth;
+    }
+    m_layout.draw(painter, QPointF(dx, 0));
+}

@@ -1,0 +1,1 @@
+// The shared test harness lives in this folder.
