@@ -1,0 +1,27 @@
+#include "settings/FontSettings.h"
+#include <QFontDatabase>
+
+const QString FontSettings::regularFont = QStringLiteral("Open Sans");
+const QString FontSettings::semiBoldFont = QStringLiteral("Open Sans Semibold");
+
+void FontSettings::load()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OpenSans-Regular.ttf"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OpenSans-Semibold.ttf"));
+}
+
+QFont FontSettings::font(const QString& fontName, qreal pixelSize)
+{
+    load();
+    // Both faces share the family "Open Sans"; the semibold one is picked by its weight.
+    QFont f(regularFont);
+    f.setPixelSize(qMax(1, qRound(pixelSize)));
+    f.setWeight(fontName == semiBoldFont ? QFont::DemiBold : QFont::Normal);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
