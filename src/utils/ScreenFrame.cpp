@@ -1,0 +1,54 @@
+#include "utils/ScreenFrame.h"
+#include "platform/display/Asset.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextLabel.h"
+#include "settings/ColorSettings.h"
+#include "settings/FontSettings.h"
+#include "settings/GeneralSettings.h"
+#include "utils/CreateTextField.h"
+
+namespace {
+DisplayObject* frame(DisplayObject* screen, const QString& title, bool withBack, qreal bandHeight, qreal titleSize,
+                     const QColor& titleColour, const QColor& arrowColour, bool filled)
+{
+    const qreal s = GeneralSettings::scaleFactor;
+    const qreal width = Stage::current()->size().width();
+    const qreal band = bandHeight * s;
+    if (filled) {
+        auto* bar = new DisplayObject(QStringLiteral("navigation_bar"));
+        bar->graphics().fillRect(QRectF(0, 0, width, band), ColorSettings::navigation_bar_bg);
+        screen->addChild(bar);
+    }
+    auto* label = new TextLabel(QStringLiteral("title_txt"));
+    label->setTapEnabled(false);
+    CreateTextField::action(label, title, titleSize * s, QStringLiteral("center"), FontSettings::semiBoldFont, width, 0,
+                            0, 0, titleColour);
+    label->setY((band - label->textHeight()) / 2);
+    screen->addChild(label);
+    if (!withBack)
+        return nullptr;
+
+    auto* arrow = new Asset(QStringLiteral("backIcon"));
+    arrow->setTapEnabled(false);
+    arrow->setScale(s);
+    arrow->setTint(arrowColour);
+    arrow->setPos(20 * s, (band - arrow->height()) / 2);
+    auto* hit = new DisplayObject(QStringLiteral("back_btn"));
+    hit->graphics().fillRect(QRectF(0, 0, arrow->x() + arrow->width() + 40 * s, band), Qt::black, 0.0);
+    screen->addChild(hit);
+    screen->addChild(arrow);
+    return hit;
+}
+}  // namespace
+
+DisplayObject* ScreenFrame::titleBar(DisplayObject* screen, const QString& title, bool withBack)
+{
+    return frame(screen, title, withBack, TITLE_BAR_HEIGHT, FontSettings::NAVIGATION_TEXT_SIZE,
+                 ColorSettings::navigation_bar_text, ColorSettings::navigation_bar_text, true);
+}
+
+DisplayObject* ScreenFrame::entryBand(DisplayObject* screen, const QString& title, bool withBack)
+{
+    return frame(screen, title, withBack, ENTRY_BAND_HEIGHT, 48, ColorSettings::logo_color, ColorSettings::logo_color,
+                 false);
+}
