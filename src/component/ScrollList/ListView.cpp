@@ -1,0 +1,109 @@
+#include "component/ScrollList/ListView.h"
+#include "component/ScrollList/ScrollList.h"
+#include "platform/display/DataEvent.h"
+#include "platform/display/Stage.h"
+
+ListView::ListView(const QString& name) : DisplayObject(name)
+{
+    container = new DisplayObject(QStringLiteral("container"));
+    addChild(container);
+    list_mc = new DisplayObject(QStringLiteral("list_mc"));
+    container->addChild(list_mc);
+}
+
+ListView::~ListView() = default;
+
+qreal ListView::screenWidth() { return Stage::current() ? Stage::current()->size().width() : 0; }
+qreal ListView::screenHeight() { return Stage::current() ? Stage::current()->size().height() : 0; }
+
+void ListView::initialize()
+{
+    listClear();
+    setVisible(true);
+}
+
+void ListView::disposeTemporarily() { setVisible(false); }
+
+void ListView::listClear()
+{
+    deleteList();
+    listLoader();
+}
+
+void ListView::deleteList()
+{
+    container->setY(containerTop());
+    delete list_mc;
+    list_mc = new DisplayObject(QStringLiteral("list_mc"));
+    container->addChild(list_mc);
+    container->setVisible(true);
+}
+
+void ListView::addRow(DisplayObject* row)
+{
+    list_mc->addChild(row);
+    row->setCacheAsBitmap(true);
+    row->addEventListener(DataEvent::DATA, [this, row](Event& e) {
+        if (isMoving())
+            return;
+        clickBtn(row, static_cast<DataEvent&>(e).text());
+    });
+}
+
+void ListView::clickBtn(DisplayObject*, const QString& text)
+{
+    DataEvent report(text);
+    dispatchEvent(report);
+}
+
+void ListView::drawFiller(qreal contentHeight, qreal minimumHeight)
+{
+    const qreal height = contentHeight < visibleHeight() ? minimumHeight : contentHeight;
+    container->graphics().clear();
+    container->graphics().fillRect(QRectF(0, 0, screenWidth(), height), Qt::black, 0.0);
+}
+
+qreal ListView::rowsBottom() const
+{
+    if (list_mc->numChildren() == 0)
+        return 0;
+    return list_mc->mapRectToParent(list_mc->contentBounds()).bottom();
+}
+
+void ListView::finishBuild()
+{
+    containerHeight = container->height();
+    scrolListGuncelle();
+}
+
+qreal ListView::visibleHeight() const
+{
+    return screenHeight() - container->y() - titleBottomHeight - (placedByScreen ? titleBgHeight : 0);
+}
+
+bool ListView::isMoving() const { return m_scroll && m_scroll->isMoving(); }
+
+void ListView::scrolListGuncelle()
+{
+    if (!m_scroll)
+        scrollListStart();
+    else
+        m_scroll->listeyiGuncelle(container, false, containerHeight);
+}
+
+void ListView::scrollListStart()
+{
+    m_scroll = new ScrollList(container, screenWidth(), visibleHeight(), 0, container->y(), 0, 0x999999, 0x0066FF, 50,
+                              containerHeight);
+    addChild(m_scroll);
+}
+
+void ListView::scrollRemove()
+{
+    if (!m_scroll)
+        return;
+    m_scroll->destroy();
+    removeChild(m_scroll);
+    delete m_scroll;
+    m_scroll = nullptr;
+}

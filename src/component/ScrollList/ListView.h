@@ -1,0 +1,69 @@
+#pragma once
+#include "platform/display/DisplayObject.h"
+
+class DataEvent;
+class ScrollList;
+
+// What every list view shares: a scrolled `container` that holds the row holder `list_mc` and
+// carries the transparent filler, a rebuild on every `initialize` that shows the list from its top,
+// rows cached as bitmaps whose taps are dropped while the list is being dragged, and the
+// `ScrollList` that moves the container.
+//
+// A concrete list view sets titleBgHeight / titleBottomHeight, and builds its rows in listLoader():
+// addRow() for each, then drawFiller() and finishBuild() (or its own condition before
+// scrolListGuncelle()). A row reports its tap with a non-bubbling DataEvent; by default the list
+// view passes it on to its screen as its own DataEvent.
+class ListView : public DisplayObject {
+    Q_OBJECT
+public:
+    explicit ListView(const QString& name = {});
+    ~ListView() override;
+
+    virtual void initialize();
+    virtual void disposeTemporarily();
+
+    // Creates the scrolling list on the first call, then hands it the rebuilt container.
+    void scrolListGuncelle();
+    // Destroys the scrolling list, removes it from the display and forgets it.
+    void scrollRemove();
+
+    // True while the list's current gesture is a drag (or its throw still glides).
+    bool isMoving() const;
+    ScrollList* scrollList() const { return m_scroll; }
+
+    DisplayObject* container = nullptr;
+    DisplayObject* list_mc = nullptr;
+    qreal containerHeight = 0;
+    qreal titleBgHeight = 0;       // device pixels
+    qreal titleBottomHeight = 0;   // device pixels
+
+protected:
+    // Views that their screen places below a header: the list view's own y is titleBgHeight and
+    // the container's top position is 0.
+    bool placedByScreen = false;
+
+    void listClear();
+    void deleteList();
+    virtual void listLoader() {}
+    void scrollListStart();
+
+    // Adds a built row to list_mc, caches it as a bitmap and listens to its tap event.
+    void addRow(DisplayObject* row);
+    // A row's tap that was not part of a drag. The default reports the row's text to the screen.
+    virtual void clickBtn(DisplayObject* row, const QString& text);
+    // The transparent tap area under the rows: as tall as the content, or minimumHeight when the
+    // content is shorter than the visible height.
+    void drawFiller(qreal contentHeight, qreal minimumHeight);
+    // The bottom edge of the rows in the container's coordinates (0 without rows).
+    qreal rowsBottom() const;
+    // containerHeight from the built container, then scrolListGuncelle().
+    void finishBuild();
+
+    qreal containerTop() const { return placedByScreen ? 0 : titleBgHeight; }
+    qreal visibleHeight() const;
+    static qreal screenWidth();
+    static qreal screenHeight();
+
+private:
+    ScrollList* m_scroll = nullptr;
+};

@@ -1,1 +1,0 @@
-// The shared test harness lives in this folder.
