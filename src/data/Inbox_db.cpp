@@ -1,0 +1,68 @@
+#include "data/Inbox_db.h"
+#include "net/service/ServiceReply.h"
+#include <QPair>
+
+bool Inbox_db::contactListService;
+QList<InboxContact> Inbox_db::new_ar;
+QStringList Inbox_db::kime_ar;
+int Inbox_db::kime_selected;
+QString Inbox_db::kime_id;
+QList<InboxMessage> Inbox_db::list_ar;
+int Inbox_db::list_selected;
+QList<InboxReadMessage> Inbox_db::read_ar;
+
+QList<InboxContact> Inbox_db::builtInContacts()
+{
+    const QList<QPair<QString, QString>> offices = {
+        {QStringLiteral("2"), QStringLiteral("Başkan")},
+        {QStringLiteral("3"), QStringLiteral("Örgütlenme Sekreteri")},
+        {QStringLiteral("4"), QStringLiteral("Hukuk Bürosu")},
+        {QStringLiteral("5"), QStringLiteral("Mali Müşavir")},
+        {QStringLiteral("6"), QStringLiteral("Teknik Destek")},
+        {QStringLiteral("7"), QStringLiteral("Eğitim / Kurs Talebi")},
+    };
+    QList<InboxContact> contacts;
+    for (const auto& [id, name] : offices)
+        contacts.append(InboxContact{id, name});
+    return contacts;
+}
+
+void Inbox_db::readContactList(const QString& reply)
+{
+    QList<InboxContact> contacts;
+    QStringList names;
+    for (const ReplyRecord& record : ServiceReply::records(reply)) {
+        contacts.append(InboxContact{record.field(0), record.field(1)});
+        names.append(record.field(1));
+    }
+    new_ar = contacts;
+    kime_ar = names;
+    contactListService = true;
+}
+
+QString Inbox_db::contactName(const QString& id)
+{
+    for (const InboxContact& contact : new_ar)
+        if (contact.id == id)
+            return contact.name;
+    return QString();
+}
+
+void Inbox_db::reset()
+{
+    contactListService = false;
+    new_ar = builtInContacts();
+    kime_ar.clear();
+    for (const InboxContact& contact : new_ar)
+        kime_ar.append(contact.name);
+    kime_selected = 0;
+    kime_id = QStringLiteral("0");
+    list_ar.clear();
+    list_selected = -1;
+    read_ar.clear();
+}
+
+// The start values are written once, in reset(), and applied when the program loads.
+namespace {
+[[maybe_unused]] const bool g_started = (Inbox_db::reset(), true);
+}

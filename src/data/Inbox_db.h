@@ -1,0 +1,33 @@
+#pragma once
+#include "data/InboxContact.h"
+#include "data/InboxMessage.h"
+#include "data/InboxReadMessage.h"
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The messaging holder: the offices with their unread counts, the office chosen last, the rows
+// of the conversation list and the messages of the open thread.
+class Inbox_db {
+public:
+    static bool contactListService;     // a "contactlist" reply has been read in this run
+    static QList<InboxContact> new_ar;  // the offices, in reply order
+    static QStringList kime_ar;         // their names, in the same order
+    static int kime_selected;           // index in new_ar of the tile tapped last
+    static QString kime_id;             // id of the office tapped last
+    static QList<InboxMessage> list_ar;
+    static int list_selected;
+    static QList<InboxReadMessage> read_ar;
+
+    // The six offices the app knows before the first "contactlist" reply of the run.
+    static QList<InboxContact> builtInContacts();
+
+    // Reads a "contactlist" reply (no status codes): one office per non-empty record, id and name
+    // from its first two fields, replacing new_ar and kime_ar; the contacts count as loaded.
+    static void readContactList(const QString& reply);
+
+    // The name of the first office whose id is this text; empty when there is none.
+    static QString contactName(const QString& id);
+
+    static void reset();
+};

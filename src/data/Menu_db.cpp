@@ -1,0 +1,51 @@
+#include "data/Menu_db.h"
+#include <QPair>
+#include <QString>
+
+QList<MenuEntry> Menu_db::list_ar;
+
+QList<MenuEntry> Menu_db::builtInEntries()
+{
+    const QList<QPair<int, QString>> tiles = {
+        {1, QStringLiteral("İletişim")},
+        {2, QStringLiteral("Kurslar")},
+        {3, QStringLiteral("Etkinlikler")},
+        {4, QStringLiteral("Anketler")},
+        {6, QStringLiteral("Bildirimler")},
+        {7, QStringLiteral("Forum")},
+        {8, QStringLiteral("Videolar")},
+        {9, QStringLiteral("Hesaplama Araçları")},
+        {5, QStringLiteral("Teknik Bilgiler")},
+        {11, QStringLiteral("Mevzuat Belgeleri")},
+        {12, QStringLiteral("İş İlanları")},
+        {13, QStringLiteral("Anlaşmalı Kurumlar")},
+        {14, QStringLiteral("Bildirim Ayarları")},
+        {15, QStringLiteral("SİM ve İTB Uyarıları")},
+    };
+    QList<MenuEntry> entries;
+    for (const auto& [id, name] : tiles)
+        entries.append(MenuEntry{id, name, id, 0});
+    return entries;
+}
+
+qsizetype Menu_db::indexOf(int id)
+{
+    for (qsizetype i = 0; i < list_ar.size(); ++i)
+        if (list_ar.at(i).id == id)
+            return i;
+    return -1;
+}
+
+void Menu_db::setCount(int id, double count)
+{
+    const qsizetype index = indexOf(id);
+    if (index >= 0)
+        list_ar[index].count = count;
+}
+
+void Menu_db::reset() { list_ar = builtInEntries(); }
+
+// The start values are written once, in reset(), and applied when the program loads.
+namespace {
+[[maybe_unused]] const bool g_started = (Menu_db::reset(), true);
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include "platform/display/EventDispatcher.h"
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <functional>
+#include <memory>
+
+// The member service client: one object per request. sendData posts the name and value pairs to
+// the URL and returns at once; the result arrives later, on a later turn of the event loop, as one
+// DataReturnEvent on this object: "dataLoaded" with the reply body, or "dataError" when the
+// request failed in transport.
+//
+// The HTTP status is not read: a reply with an error status still carries a body from the
+// service (or an empty one), and it is delivered as "dataLoaded" with that body, which every
+// reader meets as an unexpected reply. Only a failure to reach the service is "dataError".
+//
+// When a listener of "dataLoaded" fails (throws a std::exception), "dataLoaded" is delivered once
+// more with an empty body, and that is the last attempt.
+//
+// Nothing of a request (its body, a password, a token) is ever written to a log.
+class PhpData : public QObject, public EventDispatcher {
+    Q_OBJECT
+public:
+    using Pairs = QList<QPair<QString, QString>>;
+
+    PhpData();
+    ~PhpData() override;
+
+    void sendData(const QString& url, const Pairs& pairs);
+
+    // The common use: posts the pairs to the service (GeneralSettings::DOMAIN) and hands the
+    // decrypted reply to `loaded` or reports a transport failure to `failed`. The client deletes
+    // itself after its result.
+    static void request(const Pairs& pairs, std::function<void(const QString& reply)> loaded,
+                        std::function<void()> failed = {});
+
+    // The form-encoded body: one field per distinct name, in the order of each name's first
+    // appearance, with the value of its last pair. Names and values are percent-encoded as UTF-8,
+    // "+" and "&" included, so that the service reads them back unchanged.
+    static QByteArray formBody(const Pairs& pairs);
+
+    // The no-cache stamp of the device's local time: year, month counted from 0, day, hour,
+    // minute and millisecond, in decimal, without separators or leading zeros.
+    static QString getNoCacheData();
+
+    static inline const QByteArray CONTENT_TYPE = QByteArrayLiteral("application/x-www-form-urlencoded");
+
+private:
+    void onDataLoad(const QString& body);
+    void onDataError();
+    void finished();
+
+    bool m_deleteWhenDone = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,5 @@
+#include "settings/AppScene.h"
+
+DisplayObject* AppScene::PICKER_LIST = nullptr;
+
+void AppScene::reset() { PICKER_LIST = nullptr; }

@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+// The app's one way to the native modal dialogs, so that a phone without them behaves the same
+// on every screen: a one-button message is skipped and what follows its dismissal happens at
+// once; a question either takes its yes answer at once or does nothing, as the caller says.
+class Dialogs {
+public:
+    enum class WithoutDialogs { AnswerYes, DoNothing };
+
+    static inline const QString CONNECTION_TITLE = QStringLiteral("Bağlantı Sağlanamadı!");
+    static inline const QString CONNECTION_MESSAGE = QStringLiteral(
+        "Aktif bir internet bağlantısına sahip olduğunuzdan emin olunuz. Lütfen daha sonra tekrar deneyiniz.");
+    static inline const QString OK = QStringLiteral("Tamam");
+    static inline const QString UNEXPECTED_ERROR =
+        QStringLiteral("Beklenmeyen bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
+
+    static bool available();
+
+    static void alert(const QString& title, const QString& message, const QString& button,
+                      std::function<void()> dismissed = {});
+
+    // answered gets the label of the button that dismissed the question.
+    static void confirm(const QString& title, const QString& message, const QString& yes, const QString& no,
+                        std::function<void(const QString& label)> answered, WithoutDialogs fallback);
+
+    // The message of a request that could not reach the service.
+    static void connectionFailed(std::function<void()> dismissed = {});
+};

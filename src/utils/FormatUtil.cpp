@@ -1,0 +1,271 @@
+#include "utils/FormatUtil.h"
+#include "platform/display/Asset.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/NativeTextField.h"
+#include "platform/display/TextLabel.h"
+#include <QFontMetricsF>
+#include <QHash>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+// Rounds to the nearest whole number with halves going up, also for negative values
+// (-2.5 -> -2), as the formats of this app expect; std::round would take halves away from zero.
+double roundHalfUp(double value) { return std::floor(value + 0.5); }
+
+bool isDigits(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// The decimal number grammar: sign, digits with an optional fraction (or a fraction alone), and
+// an optional exponent.
+bool isDecimalNumber(const std::string& s)
+{
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    size_t intDigits = 0, fracDigits = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++intDigits; }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++fracDigits; }
+    }
+    if (intDigits + fracDigits == 0)
+        return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        size_t expDigits = 0;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++expDigits; }
+        if (expDigits == 0)
+            return false;
+    }
+    return i == s.size();
+}
+
+// The power of ten of the first significant digit of a decimal number in the grammar above, for
+// telling a number too large for a double from one too small.
+long long decimalMagnitude(const std::string& s)
+{
+    const size_t signLength = (s[0] == '+' || s[0] == '-') ? 1 : 0;
+    const size_t e = s.find_first_of("eE");
+    std::string mantissa = s.substr(signLength, e == std::string::npos ? std::string::npos : e - signLength);
+    const size_t point = mantissa.find('.');
+    const long long integerDigits = point == std::string::npos ? (long long)mantissa.size() : (long long)point;
+    if (point != std::string::npos)
+        mantissa.erase(point, 1);
+    const size_t first = mantissa.find_first_not_of('0');
+    if (first == std::string::npos)
+        return 0;
+    long long exponent = 0;
+    if (e != std::string::npos) {
+        size_t j = e + 1;
+        const bool negative = s[j] == '-';
+        if (s[j] == '+' || s[j] == '-')
+            ++j;
+        // Exponents far beyond any double's range saturate; only their sign matters then.
+        for (; j < s.size() && exponent < 1000000; ++j)
+            exponent = exponent * 10 + (s[j] - '0');
+        if (negative)
+            exponent = -exponent;
+    }
+    return integerDigits - (long long)first - 1 + exponent;
+}
+
+} // namespace
+
+QString FormatUtil::replaceString(const QString& text, const QString& find, const QString& replacement)
+{
+    if (find.isEmpty())
+        return text;
+    QString result = text;
+    return result.replace(find, replacement);
+}
+
+void FormatUtil::profileDepth(DisplayObject* container, DisplayObject* child)
+{
+    if (container && child)
+        container->moveToTop(child);
+}
+
+QString FormatUtil::numberFormat(double value, int decimals, bool forceDecimals, bool turkish)
+{
+    const double scale = std::pow(10.0, decimals);
+    const QString text = numberText(roundHalfUp(value * scale) / scale);
+
+    const qsizetype point = text.indexOf(u'.');
+    QString integerPart = point < 0 ? text : text.left(point);
+    const QString fraction = point < 0 ? QString() : text.mid(point + 1);
+
+    QString tail;
+    if (!fraction.isEmpty() || forceDecimals)
+        tail = (turkish ? QStringLiteral(",") : QStringLiteral(".")) + fraction;
+    if (forceDecimals)
+        while (tail.size() - 1 < decimals)
+            tail += u'0';
+
+    // Only plain digits are grouped ("NaN" and "Infinity" stay whole).
+    const bool negative = integerPart.startsWith(u'-');
+    QString digits = negative ? integerPart.mid(1) : integerPart;
+    if (isDigits(digits)) {
+        const QString groupMark = turkish ? QStringLiteral(".") : QStringLiteral(",");
+        while (digits.size() > 3) {
+            tail = groupMark + digits.right(3) + tail;
+            digits.chop(3);
+        }
+        integerPart = (negative ? QStringLiteral("-") : QString()) + digits;
+    }
+    return integerPart + tail;
+}
+
+void FormatUtil::movieClipColorChange(Asset* clip, const QColor& colour)
+{
+    if (clip)
+        clip->setTint(colour);
+}
+
+qreal FormatUtil::getTotalFontHeight(const NativeTextField* field)
+{
+    if (!field)
+        return 0;
+    const QFont source = field->font();
+    QFont font(source.family());
+    if (source.pixelSize() > 0)
+        font.setPixelSize(source.pixelSize());
+    else
+        font.setPointSizeF(source.pointSizeF());
+    font.setBold(source.weight() >= QFont::Bold);
+    font.setItalic(source.italic());
+    const QFontMetricsF metrics(font);
+    return metrics.ascent() + metrics.descent();
+}
+
+void FormatUtil::textLength(TextLabel* label, const QString& text, qreal maxWidth)
+{
+    if (!label)
+        return;
+    const QString dots = QStringLiteral("...");
+    // Cut points between characters; never inside a surrogate pair.
+    QList<qsizetype> cuts;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (i == 0 || !text.at(i - 1).isHighSurrogate())
+            cuts.append(i);
+    for (qsizetype k = 0; k < cuts.size(); ++k) {
+        label->setText(text.left(cuts[k]) + dots);
+        if (label->textWidth() >= maxWidth) {
+            label->setText(text.left(k > 0 ? cuts[k - 1] : 0) + dots);
+            return;
+        }
+    }
+    label->setText(text);
+}
+
+QString FormatUtil::monthText(const QString& month)
+{
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("1"), QStringLiteral("OCAK")},      {QStringLiteral("01"), QStringLiteral("OCAK")},
+        {QStringLiteral("2"), QStringLiteral("ŞUBAT")},     {QStringLiteral("02"), QStringLiteral("ŞUBAT")},
+        {QStringLiteral("3"), QStringLiteral("MART")},      {QStringLiteral("03"), QStringLiteral("MART")},
+        {QStringLiteral("4"), QStringLiteral("NİSAN")},     {QStringLiteral("04"), QStringLiteral("NİSAN")},
+        {QStringLiteral("5"), QStringLiteral("MAYIS")},     {QStringLiteral("05"), QStringLiteral("MAYIS")},
+        {QStringLiteral("6"), QStringLiteral("HAZİRAN")},   {QStringLiteral("06"), QStringLiteral("HAZİRAN")},
+        {QStringLiteral("7"), QStringLiteral("TEMMUZ")},    {QStringLiteral("07"), QStringLiteral("TEMMUZ")},
+        {QStringLiteral("8"), QStringLiteral("AĞUSTOS")},   {QStringLiteral("08"), QStringLiteral("AĞUSTOS")},
+        {QStringLiteral("9"), QStringLiteral("EYLÜL")},     {QStringLiteral("09"), QStringLiteral("EYLÜL")},
+        {QStringLiteral("10"), QStringLiteral("EKİM")},
+        {QStringLiteral("11"), QStringLiteral("KASIM")},
+        {QStringLiteral("12"), QStringLiteral("ARALIK")},
+    };
+    return names.value(month);
+}
+
+bool FormatUtil::isValidEmail(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("[a-z0-9._-]+@[a-z0-9.-]+\\.[a-z]{2,4}"));
+    return pattern.match(text).hasMatch();
+}
+
+QSizeF FormatUtil::deviceOptions(double sourceWidth, double sourceHeight, double boxWidth, double boxHeight)
+{
+    const double heightAtBoxWidth = roundHalfUp(boxWidth * sourceHeight / sourceWidth);
+    const double widthAtBoxHeight = roundHalfUp(boxHeight * sourceWidth / sourceHeight);
+    if (boxHeight == heightAtBoxWidth)
+        return QSizeF(boxWidth, boxHeight);
+    if (boxHeight > heightAtBoxWidth)
+        return QSizeF(widthAtBoxHeight, boxHeight);
+    return QSizeF(boxWidth, heightAtBoxWidth);
+}
+
+QString FormatUtil::numberText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    if (value == 0)
+        return QStringLiteral("0");
+
+    // The shortest digits that read back as this double, as d.ddde±x.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    const std::string scientific(buffer, result.ptr);
+    const size_t e = scientific.find('e');
+    std::string digits = scientific.substr(0, e);
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    const int exponent = std::stoi(scientific.substr(e + 1));
+    const int k = int(digits.size());
+    const int n = exponent + 1;   // where the decimal point goes, counted from the first digit
+
+    std::string out;
+    if (k <= n && n <= 21) {
+        out = digits + std::string(size_t(n - k), '0');
+    } else if (0 < n && n <= 21) {
+        out = digits.substr(0, size_t(n)) + "." + digits.substr(size_t(n));
+    } else if (-6 < n && n <= 0) {
+        out = "0." + std::string(size_t(-n), '0') + digits;
+    } else {
+        out = digits.substr(0, 1);
+        if (k > 1)
+            out += "." + digits.substr(1);
+        out += (n - 1 >= 0 ? "e+" : "e-") + std::to_string(std::abs(n - 1));
+    }
+    if (value < 0)
+        out.insert(out.begin(), '-');
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+}
+
+double FormatUtil::readNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return 0;
+    const std::string s = trimmed.toStdString();
+    if (!isDecimalNumber(s))
+        return std::numeric_limits<double>::quiet_NaN();
+
+    const bool negative = s[0] == '-';
+    const char* begin = s.data() + ((s[0] == '+' || s[0] == '-') ? 1 : 0);
+    const char* end = s.data() + s.size();
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec == std::errc::result_out_of_range) {
+        // Beyond the range of a double: too large reads as infinity, too small as zero.
+        value = decimalMagnitude(s) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (ec != std::errc() || ptr != end) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return negative ? -value : value;
+}
