@@ -1,0 +1,158 @@
+#include "DemoData.h"
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+QString DemoData::defaultDir()
+{
+    return QStringLiteral(ZUK_DEMO_DATA_DIR);
+}
+
+static QStringList readLines(const QString& path, bool* ok)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (ok)
+            *ok = false;
+        return {};
+    }
+    if (ok)
+        *ok = true;
+    QStringList lines;
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    while (!in.atEnd())
+        lines.append(in.readLine());
+    return lines;
+}
+
+QList<QHash<QString, QString>> DemoData::readBlocks(const QString& path, bool* ok)
+{
+    QList<QHash<QString, QString>> blocks;
+    QHash<QString, QString> block;
+    for (const QString& line : readLines(path, ok)) {
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.trimmed().isEmpty()) {
+            if (!block.isEmpty())
+                blocks.append(block);
+            block.clear();
+            continue;
+        }
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            continue;
+        block.insert(line.left(colon).trimmed(), line.mid(colon + 1).trimmed());
+    }
+    if (!block.isEmpty())
+        blocks.append(block);
+    return blocks;
+}
+
+DemoMember DemoData::memberFrom(const QHash<QString, QString>& block)
+{
+    DemoMember m;
+    m.identId = block.value(QStringLiteral("identid"));
+    m.email = block.value(QStringLiteral("email"));
+    m.password = block.value(QStringLiteral("password"));
+    m.state = DemoMember::stateFromText(block.value(QStringLiteral("state")));
+    m.deviceId = block.value(QStringLiteral("deviceid"));
+    m.sicilNo = block.value(QStringLiteral("sicil"));
+    m.name = block.value(QStringLiteral("name"));
+    m.phone = block.value(QStringLiteral("phone"));
+    m.bloodGroup = block.value(QStringLiteral("blood"));
+    m.address = block.value(QStringLiteral("address"));
+    m.group = block.value(QStringLiteral("group"));
+    m.graduate = block.value(QStringLiteral("graduate"));
+    m.education = block.value(QStringLiteral("education"));
+    m.profileUpdate = block.value(QStringLiteral("profileupdate"), QStringLiteral("0"));
+    m.jobStatus = block.value(QStringLiteral("jobstatus"), QStringLiteral("0"));
+    m.topics = block.value(QStringLiteral("topics"));
+    m.jobAds = block.value(QStringLiteral("jobads"), QStringLiteral("1"));
+    m.certificates = block.value(QStringLiteral("certificates"));
+    m.newNotifications = block.value(QStringLiteral("newnotifications")).toInt();
+    return m;
+}
+
+bool DemoData::load(const QString& dir, QString* error)
+{
+    m_dir = dir;
+    members.clear();
+    m_settings.clear();
+    m_tables.clear();
+
+    bool ok = false;
+    const auto memberBlocks = readBlocks(QDir(dir).filePath(QStringLiteral("members.txt")), &ok);
+    if (!ok) {
+        if (error)
+            *error = QStringLiteral("cannot read %1").arg(QDir(dir).filePath(QStringLiteral("members.txt")));
+        return false;
+    }
+    for (const auto& block : memberBlocks) {
+        DemoMember m = memberFrom(block);
+        if (!m.identId.isEmpty())
+            members.append(m);
+    }
+    const auto settingBlocks = readBlocks(QDir(dir).filePath(QStringLiteral("settings.txt")), &ok);
+    for (const auto& block : settingBlocks) {
+        for (auto it = block.cbegin(); it != block.cend(); ++it)
+            m_settings.insert(it.key(), it.value());
+    }
+    return true;
+}
+
+QString DemoData::imageDir() const
+{
+    return QDir(m_dir).filePath(QStringLiteral("img"));
+}
+
+DemoMember* DemoData::member(const QString& identId)
+{
+    if (identId.isEmpty())
+        return nullptr;
+    for (DemoMember& m : members) {
+        if (m.identId == identId)
+            return &m;
+    }
+    return nullptr;
+}
+
+DemoMember* DemoData::memberByEmail(const QString& email)
+{
+    if (email.isEmpty())
+        return nullptr;
+    for (DemoMember& m : members) {
+        if (m.email.compare(email, Qt::CaseInsensitive) == 0)
+            return &m;
+    }
+    return nullptr;
+}
+
+QString DemoData::setting(const QString& key, const QString& fallback) const
+{
+    return m_settings.value(key, fallback);
+}
+
+void DemoData::setSetting(const QString& key, const QString& value)
+{
+    m_settings.insert(key, value);
+}
+
+bool DemoData::maintenance() const
+{
+    return setting(QStringLiteral("maintenance"), QStringLiteral("0")) == QLatin1String("1");
+}
+
+QList<QStringList>& DemoData::table(const QString& name)
+{
+    auto it = m_tables.find(name);
+    if (it != m_tables.end())
+        return it.value();
+    QList<QStringList> records;
+    for (const QString& line : readLines(QDir(m_dir).filePath(name + QStringLiteral(".txt")), nullptr)) {
+        if (line.startsWith(QLatin1Char('#')) || line.trimmed().isEmpty())
+            continue;
+        records.append(line.split(QLatin1Char('~')));
+    }
+    return m_tables.insert(name, records).value();
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include "DemoMember.h"
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The demo data of one run: read from the text files of a data directory at start, then changed
+// by the operations as members use the app. Nothing is written back, so every run starts from
+// the files.
+//
+// Files of the data directory:
+// - members.txt: one member per block of "key: value" lines, blocks separated by a blank line
+//   (keys: the DemoMember fields, see the README);
+// - settings.txt: "key: value" lines (maintenance, apple_version, android_version);
+// - any other NAME.txt: a table, one record per line, fields separated by "~", read by table(NAME);
+// - img/: the pictures served under /img/.
+// In every file, lines starting with "#" are comments.
+class DemoData {
+public:
+    // The data set kept with the sources.
+    static QString defaultDir();
+
+    // Reads the members and the settings of `dir`; false (with a reason) when the directory
+    // or its members file cannot be read.
+    bool load(const QString& dir, QString* error = nullptr);
+
+    QString dir() const { return m_dir; }
+    QString imageDir() const;
+
+    QList<DemoMember> members;
+
+    // The member with this identity number, or nullptr.
+    DemoMember* member(const QString& identId);
+    // The member with this e-mail address (compared without case), or nullptr.
+    DemoMember* memberByEmail(const QString& email);
+
+    QString setting(const QString& key, const QString& fallback = QString()) const;
+    void setSetting(const QString& key, const QString& value);
+    bool maintenance() const;
+
+    // The records of NAME.txt, read at first use and kept (and changeable) for the run;
+    // empty when the file does not exist.
+    QList<QStringList>& table(const QString& name);
+
+private:
+    static QList<QHash<QString, QString>> readBlocks(const QString& path, bool* ok);
+    static DemoMember memberFrom(const QHash<QString, QString>& block);
+
+    QString m_dir;
+    QHash<QString, QString> m_settings;
+    QHash<QString, QList<QStringList>> m_tables;
+};

@@ -1,0 +1,114 @@
+#include "DemoHttpServer.h"
+#include <QHostAddress>
+#include <QTcpSocket>
+
+DemoHttpServer::DemoHttpServer(Responder responder, QObject* parent)
+    : QObject(parent), m_responder(std::move(responder))
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &DemoHttpServer::accept);
+}
+
+bool DemoHttpServer::listen(quint16 port)
+{
+    return m_server.listen(QHostAddress::LocalHost, port);
+}
+
+void DemoHttpServer::accept()
+{
+    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+}
+
+static QByteArray reason(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 411: return "Length Required";
+    case 413: return "Payload Too Large";
+    case 431: return "Request Header Fields Too Large";
+    default: return "Error";
+    }
+}
+
+static DemoHttpServer::Response failure(int status)
+{
+    DemoHttpServer::Response r;
+    r.status = status;
+    return r;
+}
+
+void DemoHttpServer::readFrom(QTcpSocket* socket)
+{
+    // The request so far lives on the socket until it is complete.
+    QByteArray buffer = socket->property("zukBuffer").toByteArray() + socket->readAll();
+    if (socket->property("zukAnswered").toBool())
+        return;
+
+    const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
+    if (headerEnd < 0) {
+        if (buffer.size() > MAX_HEADER_BYTES)
+            answer(socket, failure(431));
+        else
+            socket->setProperty("zukBuffer", buffer);
+        return;
+    }
+
+    Request request;
+    const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+    if (requestLine.size() != 3 || !requestLine[2].startsWith("HTTP/1.")) {
+        answer(socket, failure(400));
+        return;
+    }
+    request.method = requestLine[0];
+    const QByteArray target = requestLine[1];
+    const qsizetype q = target.indexOf('?');
+    request.path = q < 0 ? target : target.left(q);
+    request.query = q < 0 ? QByteArray() : target.mid(q + 1);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines[i].indexOf(':');
+        if (colon > 0)
+            request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+    }
+
+    if (request.headers.contains("transfer-encoding")) {
+        answer(socket, failure(411));
+        return;
+    }
+    bool lengthOk = true;
+    const qlonglong length = request.headers.value("content-length", "0").toLongLong(&lengthOk);
+    if (!lengthOk || length < 0) {
+        answer(socket, failure(400));
+        return;
+    }
+    if (length > MAX_BODY_BYTES) {
+        answer(socket, failure(413));
+        return;
+    }
+    const qsizetype bodyStart = headerEnd + 4;
+    if (buffer.size() - bodyStart < length) {
+        socket->setProperty("zukBuffer", buffer);
+        return;
+    }
+    request.body = buffer.mid(bodyStart, length);
+    answer(socket, m_responder(request));
+}
+
+void DemoHttpServer::answer(QTcpSocket* socket, const Response& response)
+{
+    socket->setProperty("zukAnswered", true);
+    socket->setProperty("zukBuffer", QByteArray());
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
+    head += "Content-Type: " + response.contentType + "\r\n";
+    head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    head += "Cache-Control: no-store\r\n";
+    head += "Connection: close\r\n\r\n";
+    socket->write(head);
+    socket->write(response.body);
+    socket->disconnectFromHost();
+}

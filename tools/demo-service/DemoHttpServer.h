@@ -1,0 +1,47 @@
+#pragma once
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QTcpServer>
+#include <functional>
+
+class QTcpSocket;
+
+// A minimal HTTP/1.1 server on the loopback interface: it reads one request per connection
+// (request line, headers, a body of Content-Length bytes), hands it to the responder and closes
+// the connection after the answer. Enough for the app's POSTs and picture GETs, nothing more.
+class DemoHttpServer : public QObject {
+    Q_OBJECT
+public:
+    struct Request {
+        QByteArray method;
+        QByteArray path;      // without the query
+        QByteArray query;
+        QHash<QByteArray, QByteArray> headers;   // names in lower case
+        QByteArray body;
+    };
+    struct Response {
+        int status = 200;
+        QByteArray contentType = QByteArrayLiteral("text/plain; charset=utf-8");
+        QByteArray body;
+    };
+    using Responder = std::function<Response(const Request&)>;
+
+    static constexpr qsizetype MAX_HEADER_BYTES = 16 * 1024;
+    static constexpr qsizetype MAX_BODY_BYTES = 1024 * 1024;
+
+    explicit DemoHttpServer(Responder responder, QObject* parent = nullptr);
+
+    // Listens on 127.0.0.1 only; port 0 takes a free one.
+    bool listen(quint16 port);
+    quint16 port() const { return m_server.serverPort(); }
+    QString errorString() const { return m_server.errorString(); }
+
+private:
+    void accept();
+    void readFrom(QTcpSocket* socket);
+    void answer(QTcpSocket* socket, const Response& response);
+
+    Responder m_responder;
+    QTcpServer m_server;
+};
