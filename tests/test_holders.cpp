@@ -1,0 +1,211 @@
+#include "data/Anket_db.h"
+#include "data/Bildirim_db.h"
+#include "data/Etkinlik_db.h"
+#include "data/Holders.h"
+#include "data/Ilan_db.h"
+#include "data/Inbox_db.h"
+#include "data/Kurs_db.h"
+#include "data/Menu_db.h"
+#include "data/Tags_db.h"
+#include "data/User_db.h"
+#include "data/Uyari_db.h"
+#include "settings/AppScene.h"
+#include "settings/GeneralSettings.h"
+#include "BuildSettings.h"
+#include <QTest>
+#include <cmath>
+
+using Surveys = QList<QStringList>;
+
+class TestHolders : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Holders::resetAll(); }
+
+    void menuStartsWithFourteenTiles()
+    {
+        const QList<QPair<int, QString>> expected = {
+            {1, "İletişim"}, {2, "Kurslar"}, {3, "Etkinlikler"}, {4, "Anketler"}, {6, "Bildirimler"},
+            {7, "Forum"}, {8, "Videolar"}, {9, "Hesaplama Araçları"}, {5, "Teknik Bilgiler"},
+            {11, "Mevzuat Belgeleri"}, {12, "İş İlanları"}, {13, "Anlaşmalı Kurumlar"},
+            {14, "Bildirim Ayarları"}, {15, "SİM ve İTB Uyarıları"}};
+        QCOMPARE(Menu_db::list_ar.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const MenuEntry& entry = Menu_db::list_ar.at(i);
+            QCOMPARE(entry.id, expected.at(i).first);
+            QCOMPARE(entry.name, expected.at(i).second);
+            QCOMPARE(entry.bg, entry.id);
+            QCOMPARE(entry.count, 0.0);
+        }
+    }
+
+    // Badges are found by id, wherever the entry stands now.
+    void badgeByIdAfterTilesMove()
+    {
+        Menu_db::list_ar.removeAt(Menu_db::indexOf(12));
+        QCOMPARE(Menu_db::list_ar.at(10).name, QStringLiteral("Anlaşmalı Kurumlar"));
+        Menu_db::setCount(4, 3);
+        Menu_db::setCount(15, std::nan(""));
+        Menu_db::setCount(99, 7);   // no such tile: nothing
+        QCOMPARE(Menu_db::list_ar.at(Menu_db::indexOf(4)).count, 3.0);
+        QVERIFY(std::isnan(Menu_db::list_ar.at(Menu_db::indexOf(15)).count));
+        QCOMPARE(Menu_db::indexOf(12), -1);
+    }
+
+    void resetAllRestoresStartValues()
+    {
+        User_db::IDENT_ID = "12345678901";
+        User_db::REGISTER = true;
+        User_db::profile_refresh = false;
+        User_db::NAME = "Ali";
+        Menu_db::list_ar.clear();
+        Tags_db::list_ar << TagRecord{"tag1", "1", "Genel Bildirimleri"};
+        Kurs_db::list_refresh = false;
+        Kurs_db::list_selected = 2;
+        Etkinlik_db::share_msg = "x";
+        Etkinlik_db::share_img = QImage(2, 2, QImage::Format_ARGB32);
+        Anket_db::soruPageNumber = 4;
+        Bildirim_db::list_refresh = false;
+        Ilan_db::list_refresh = false;
+        Uyari_db::list_refresh = false;
+        Inbox_db::readContactList("9~X");
+        GeneralSettings::LOCALE_TEST = true;
+        GeneralSettings::scaleFactor = 0.5;
+        AppScene::PICKER_LIST = reinterpret_cast<DisplayObject*>(this);
+
+        Holders::resetAll();
+
+        QCOMPARE(User_db::IDENT_ID, QStringLiteral("0"));
+        QCOMPARE(User_db::TOKEN_SUCCESS, QStringLiteral("0"));
+        QVERIFY(!User_db::REGISTER);
+        QVERIFY(User_db::profile_refresh);
+        QVERIFY(User_db::NAME.isEmpty());
+        QCOMPARE(Menu_db::list_ar.size(), 14);
+        QVERIFY(Tags_db::list_ar.isEmpty());
+        QVERIFY(Kurs_db::list_refresh);
+        QCOMPARE(Kurs_db::list_selected, -1);
+        QVERIFY(Etkinlik_db::share_msg.isEmpty());
+        QVERIFY(Etkinlik_db::share_img.isNull());
+        QCOMPARE(Anket_db::soruPageNumber, 1);
+        QCOMPARE(Anket_db::list_selected, -1);
+        QVERIFY(Bildirim_db::list_refresh);
+        QVERIFY(Ilan_db::list_refresh);
+        QVERIFY(Uyari_db::list_refresh);
+        QVERIFY(!Inbox_db::contactListService);
+        QCOMPARE(Inbox_db::new_ar.size(), 6);
+        QCOMPARE(Inbox_db::kime_id, QStringLiteral("0"));
+        QCOMPARE(Inbox_db::list_selected, -1);
+        QVERIFY(!GeneralSettings::LOCALE_TEST);
+        QCOMPARE(GeneralSettings::scaleFactor, 0.0);
+        QCOMPARE(GeneralSettings::DOMAIN, QStringLiteral(ZUK_SERVICE_URL));
+        QCOMPARE(GeneralSettings::IMG_PATH, QStringLiteral(ZUK_IMAGE_URL));
+        QCOMPARE(AppScene::PICKER_LIST, nullptr);
+    }
+
+    void builtInOffices()
+    {
+        QCOMPARE(Inbox_db::kime_ar, (QStringList{"Başkan", "Örgütlenme Sekreteri", "Hukuk Bürosu", "Mali Müşavir",
+                                                  "Teknik Destek", "Eğitim / Kurs Talebi"}));
+        QCOMPARE(Inbox_db::new_ar.first().id, QStringLiteral("2"));
+        QCOMPARE(Inbox_db::new_ar.last().id, QStringLiteral("7"));
+        for (const InboxContact& contact : Inbox_db::new_ar) {
+            QCOMPARE(contact.bg, 16);
+            QCOMPARE(contact.count, 0.0);
+        }
+    }
+
+    void contactList_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("two offices") << "2~Başkan|9~Yeni Birim|" << QStringList{"2", "9"}
+                                     << QStringList{"Başkan", "Yeni Birim"};
+        QTest::newRow("empty reply leaves no office") << "" << QStringList{} << QStringList{};
+        QTest::newRow("a record without name") << "8" << QStringList{"8"} << QStringList{""};
+        QTest::newRow("a status code is read as a record") << "r=x" << QStringList{"r=x"} << QStringList{""};
+    }
+
+    void contactList()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QStringList, ids);
+        QFETCH(QStringList, names);
+        Inbox_db::readContactList(reply);
+        QStringList readIds;
+        for (const InboxContact& contact : Inbox_db::new_ar) {
+            readIds << contact.id;
+            QCOMPARE(contact.bg, 16);
+            QCOMPARE(contact.count, 0.0);
+        }
+        QCOMPARE(readIds, ids);
+        QCOMPARE(Inbox_db::kime_ar, names);
+        QVERIFY(Inbox_db::contactListService);
+    }
+
+    void contactName_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("known") << "4" << "Hukuk Bürosu";
+        QTest::newRow("unknown") << "42" << "";
+        QTest::newRow("compared as text") << "04" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void contactName()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, name);
+        QCOMPARE(Inbox_db::contactName(id), name);
+    }
+
+    void alertMessage_data()
+    {
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("alert");
+        QTest::newRow("29") << "29" << "Son 29 Gün";
+        QTest::newRow("30") << "30" << "";
+        QTest::newRow("leading zero kept") << "07" << "Son 07 Gün";
+        QTest::newRow("fraction below 30") << "29.5" << "Son 29.5 Gün";
+        QTest::newRow("no number") << "abc" << "";
+        QTest::newRow("large") << "365" << "";
+    }
+
+    void alertMessage()
+    {
+        QFETCH(QString, days);
+        QFETCH(QString, alert);
+        QCOMPARE(Uyari_db::alertMessage(days), alert);
+    }
+
+    void surveyList_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<Surveys>("surveys");
+        QTest::newRow("three surveys") << "1~A|2~B|3~C" << Surveys{{"1", "A"}, {"2", "B"}, {"3", "C"}};
+        QTest::newRow("empty") << "" << Surveys{};
+        QTest::newRow("only separators") << "||" << Surveys{};
+        QTest::newRow("without a name") << "5|" << Surveys{{"5", ""}};
+        QTest::newRow("further fields ignored") << "5~Ad~x~y" << Surveys{{"5", "Ad"}};
+    }
+
+    // The reader replaces the list whole, and leaves badges and flags to its callers.
+    void surveyList()
+    {
+        QFETCH(QString, reply);
+        QFETCH(Surveys, surveys);
+        Anket_db::list_ar << AnketRecord{"old", "Eski"};
+        Anket_db::readSurveyList(reply);
+        Surveys read;
+        for (const AnketRecord& survey : Anket_db::list_ar)
+            read << QStringList{survey.id, survey.name};
+        QCOMPARE(read, surveys);
+        QVERIFY(Anket_db::list_refresh);
+        QCOMPARE(Menu_db::list_ar.at(Menu_db::indexOf(4)).count, 0.0);
+    }
+};
+
+QTEST_MAIN(TestHolders)
+#include "test_holders.moc"
