@@ -1,57 +1,11 @@
 #include "component/ScrollList/ListView.h"
 #include "component/ScrollList/ScrollList.h"
-#include "platform/Platform.h"
 #include "platform/display/DataEvent.h"
 #include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
-#include <QMap>
+#include "support/TestPlatform.h"
 #include <QtTest>
 
-namespace {
-// Steps time in 16 ms frames: due timers fire, then every frame listener runs.
-class StepClock : public Clock {
-public:
-    qint64 nowMs() const override { return m_now; }
-    QDateTime localNow() const override { return QDateTime::fromMSecsSinceEpoch(m_now); }
-    int startTimer(int ms, Callback fire) override
-    {
-        m_timers.insert(++m_nextId, {m_now + ms, std::move(fire)});
-        return m_nextId;
-    }
-    void cancelTimer(int id) override { m_timers.remove(id); }
-    int addFrameListener(Callback onFrame) override
-    {
-        m_frames.insert(++m_nextId, std::move(onFrame));
-        return m_nextId;
-    }
-    void removeFrameListener(int id) override { m_frames.remove(id); }
-    void advance(qint64 ms)
-    {
-        const qint64 end = m_now + ms;
-        while (m_now < end) {
-            m_now = qMin(end, m_now + 16);
-            for (int id : m_timers.keys()) {
-                auto it = m_timers.find(id);
-                if (it != m_timers.end() && it->first <= m_now) {
-                    Callback fire = std::move(it->second);
-                    m_timers.erase(it);
-                    fire();
-                }
-            }
-            for (int id : m_frames.keys())
-                if (m_frames.contains(id))
-                    m_frames.value(id)();
-        }
-    }
-    int frameListeners() const { return int(m_frames.size()); }
-
-private:
-    qint64 m_now = 1'000'000;
-    int m_nextId = 0;
-    QMap<int, std::pair<qint64, Callback>> m_timers;
-    QMap<int, Callback> m_frames;
-};
-}  // namespace
 
 // The gestures of the scrolling list, driven on a stepped clock: a 640 x 1136 screen, a list
 // whose visible rectangle starts below a 100-pixel title bar and ends 100 above the bottom.
@@ -83,7 +37,8 @@ private:
     void build(qreal contentHeight);
     void drag(qreal fromY, qreal toY, int steps, int msPerStep);
 
-    std::unique_ptr<StepClock> clock;
+    std::unique_ptr<TestPlatform> platform;
+    FakeClock* clock = nullptr;
     std::unique_ptr<Stage> stage;
     DisplayObject* owner = nullptr;
     DisplayObject* content = nullptr;
@@ -93,18 +48,15 @@ private:
 
 void TestScrollList::init()
 {
-    clock = std::make_unique<StepClock>();
-    Platform p;
-    p.clock = clock.get();
-    Platform::install(p);
+    platform = std::make_unique<TestPlatform>();
+    clock = &platform->clock;
     stage = std::make_unique<Stage>(QSize(640, 1136));
 }
 
 void TestScrollList::cleanup()
 {
     stage.reset();
-    Platform::install(Platform());
-    clock.reset();
+    platform.reset();
 }
 
 void TestScrollList::build(qreal contentHeight)
