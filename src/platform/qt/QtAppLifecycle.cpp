@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-QtAppLifecycle::QtAppLifecycle()
+QtAppLifecycle::QtAppLifecycle(Qt::ApplicationState initial)
 {
-    m_active = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    m_active = initial == Qt::ApplicationActive;
     QCoreApplication::instance()->installEventFilter(this);
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &QtAppLifecycle::applicationStateChanged);
 }

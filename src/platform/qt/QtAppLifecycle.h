@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/AppLifecycle.h"
+#include <QGuiApplication>
 #include <QObject>
 
 // The app's lifecycle from Qt's application state and key events.
@@ -12,7 +13,7 @@
 // back key left unaccepted closes the app. While one of the dialogs is open it is the dialog's.
 class QtAppLifecycle : public QObject, public AppLifecycle {
 public:
-    QtAppLifecycle();
+    explicit QtAppLifecycle(Qt::ApplicationState initial = QGuiApplication::applicationState());
     ~QtAppLifecycle() override;
 
     void setHandlers(Handlers handlers) override;

@@ -1,0 +1,260 @@
+#include "platform/Platform.h"
+#include "platform/qt/QtAppLifecycle.h"
+#include "platform/qt/QtClock.h"
+#include "platform/qt/QtDeviceInfo.h"
+#include "platform/qt/QtKeyValueStore.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtUrlOpener.h"
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
+#include <QtTest>
+
+// The desktop's own services: the plain store on disk, Qt's timers, the lifecycle's reading of
+// application states and keys, and what a desktop reports about itself.
+namespace {
+class KeyCounter : public QWidget {
+public:
+    int keys = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        ++keys;
+        event->ignore();
+    }
+};
+}  // namespace
+
+class TestPlatformQt : public QObject {
+    Q_OBJECT
+private slots:
+    void plainStoreWritesThrough();
+    void plainStoreFollowsTheEnvironment();
+    void plainStoreRefusesThePassword();
+    void clockTimersFireInOrder();
+    void clockFramesStopWithTheirListeners();
+    void backKeyIsAlwaysTaken_data();
+    void backKeyIsAlwaysTaken();
+    void otherKeysPassThrough();
+    void activeStateChanges_data();
+    void activeStateChanges();
+    void onlyTheAppsLinksOpen_data();
+    void onlyTheAppsLinksOpen();
+    void desktopReportsADesktop();
+};
+
+void TestPlatformQt::plainStoreWritesThrough()
+{
+    QTemporaryDir dir;
+    {
+        QtKeyValueStore store(dir.path());
+        QCOMPARE(store.value("user_object_id"), std::nullopt);
+        store.setValue("user_object_id", "12345678901");
+        store.setValue("note", "Çağrı Şimşek");
+        QCOMPARE(QFileInfo(store.fileName()).fileName(), QString("com.quenlad.zuk.ini"));
+        // Read back by another store at once, as after a crash: nothing waited for a later flush.
+        QtKeyValueStore other(dir.path());
+        QCOMPARE(other.value("user_object_id"), std::optional<QString>("12345678901"));
+        store.setValue("user_object_id", "0");
+    }
+    QtKeyValueStore reopened(dir.path());
+    QCOMPARE(reopened.value("user_object_id"), std::optional<QString>("0"));
+    QCOMPARE(reopened.value("note"), std::optional<QString>("Çağrı Şimşek"));
+    reopened.setValue("user_object_id", "");
+    QCOMPARE(QtKeyValueStore(dir.path()).value("user_object_id"), std::optional<QString>(""));
+}
+
+void TestPlatformQt::plainStoreFollowsTheEnvironment()
+{
+    QTemporaryDir dir;
+    const QByteArray before = qgetenv("ZUK_STORE_DIR");
+    qputenv("ZUK_STORE_DIR", dir.path().toUtf8());
+    QtKeyValueStore store;
+    store.setValue("user_object_id", "42");
+    qputenv("ZUK_STORE_DIR", before);
+    QCOMPARE(QFileInfo(store.fileName()).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+    QVERIFY(QFile::exists(dir.filePath("com.quenlad.zuk.ini")));
+}
+
+void TestPlatformQt::plainStoreRefusesThePassword()
+{
+    QTemporaryDir dir;
+    QtKeyValueStore store(dir.path());
+    store.setValue("user_object_id", "1");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused to keep user_pass"));
+    store.setValue("user_pass", "gizli-parola");
+    QCOMPARE(store.value("user_pass"), std::nullopt);
+    QFile file(store.fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("gizli-parola"));
+}
+
+void TestPlatformQt::clockTimersFireInOrder()
+{
+    QtClock clock;
+    QStringList fired;
+    const qint64 start = clock.nowMs();
+    clock.startTimer(60, [&] { fired << "late"; });
+    clock.startTimer(10, [&] { fired << "early"; });
+    const int cancelled = clock.startTimer(30, [&] { fired << "cancelled"; });
+    clock.startTimer(0, [&] { fired << "now"; });
+    QVERIFY(fired.isEmpty());
+    clock.cancelTimer(cancelled);
+    QTRY_COMPARE(fired, (QStringList{"now", "early", "late"}));
+    QVERIFY(clock.nowMs() - start >= 60);
+    QTest::qWait(50);
+    QCOMPARE(fired.size(), 3);
+}
+
+void TestPlatformQt::clockFramesStopWithTheirListeners()
+{
+    QtClock clock;
+    int frames = 0, other = 0;
+    int id = 0;
+    id = clock.addFrameListener([&] {
+        if (++frames == 3)
+            clock.removeFrameListener(id);
+    });
+    const int second = clock.addFrameListener([&] { ++other; });
+    QTRY_COMPARE(frames, 3);
+    QTRY_VERIFY(other >= 5);
+    clock.removeFrameListener(second);
+    const int seen = other;
+    QTest::qWait(80);
+    QCOMPARE(frames, 3);
+    QCOMPARE(other, seen);
+}
+
+void TestPlatformQt::backKeyIsAlwaysTaken_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("back") << int(Qt::Key_Back);
+    QTest::newRow("escape on the desktop") << int(Qt::Key_Escape);
+}
+
+void TestPlatformQt::backKeyIsAlwaysTaken()
+{
+    QFETCH(int, key);
+    QtAppLifecycle lifecycle;
+    int backs = 0;
+    lifecycle.setHandlers({{}, {}, [&] { ++backs; }});
+    KeyCounter widget;
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QWindow* window = widget.windowHandle();
+
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    press.ignore();
+    QCoreApplication::sendEvent(window, &press);
+    QVERIFY2(press.isAccepted(), "an unaccepted back key closes the app on Android");
+    QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(window, &repeat);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    release.ignore();
+    QCoreApplication::sendEvent(window, &release);
+    QVERIFY(release.isAccepted());
+    QCOMPARE(backs, 1);
+    QCOMPARE(widget.keys, 0);
+}
+
+void TestPlatformQt::otherKeysPassThrough()
+{
+    QtAppLifecycle lifecycle;
+    int backs = 0;
+    lifecycle.setHandlers({{}, {}, [&] { ++backs; }});
+    KeyCounter widget;
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    widget.activateWindow();
+    widget.setFocus();
+    QTest::keyClick(widget.windowHandle(), Qt::Key_A);
+    QCOMPARE(backs, 0);
+    QCOMPARE(widget.keys, 1);
+}
+
+void TestPlatformQt::activeStateChanges_data()
+{
+    QTest::addColumn<QList<int>>("states");
+    QTest::addColumn<QStringList>("events");
+    const int active = Qt::ApplicationActive, inactive = Qt::ApplicationInactive,
+              suspended = Qt::ApplicationSuspended, hidden = Qt::ApplicationHidden;
+    QTest::newRow("start is no return") << QList<int>{inactive, active} << QStringList{};
+    QTest::newRow("away and back") << QList<int>{active, inactive, active}
+                                   << QStringList{"deactivated", "activated"};
+    QTest::newRow("through suspended") << QList<int>{active, inactive, suspended, active}
+                                       << QStringList{"deactivated", "activated"};
+    QTest::newRow("inactive and suspended are one absence")
+        << QList<int>{active, inactive, suspended, inactive, hidden} << QStringList{"deactivated"};
+    QTest::newRow("twice") << QList<int>{active, suspended, active, hidden, active}
+                           << QStringList{"deactivated", "activated", "deactivated", "activated"};
+    QTest::newRow("repeated state") << QList<int>{active, active, inactive, inactive}
+                                    << QStringList{"deactivated"};
+}
+
+void TestPlatformQt::activeStateChanges()
+{
+    QFETCH(QList<int>, states);
+    QFETCH(QStringList, events);
+    QtAppLifecycle lifecycle(Qt::ApplicationInactive);   // as at the start of a run
+    QStringList seen;
+    lifecycle.setHandlers({[&] { seen << "deactivated"; }, [&] { seen << "activated"; }, {}});
+    for (int state : states)
+        lifecycle.applicationStateChanged(Qt::ApplicationState(state));
+    QCOMPARE(seen, events);
+}
+
+void TestPlatformQt::onlyTheAppsLinksOpen_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("document") << "https://zuk.example/belgeler/yonetmelik.pdf" << true;
+    QTest::newRow("web page") << "http://www.example.com/" << true;
+    QTest::newRow("video") << "https://video.example/watch?v=a1b2" << true;
+    QTest::newRow("phone") << "tel:02125551234" << true;
+    QTest::newRow("mail") << "mailto:veskar@zuk.example" << true;
+    QTest::newRow("local file") << "file:///etc/passwd" << false;
+    QTest::newRow("script") << "javascript:alert(1)" << false;
+    QTest::newRow("other scheme") << "smb://host/share" << false;
+    QTest::newRow("no host") << "http:///belge.pdf" << false;
+    QTest::newRow("relative") << "belge.pdf" << false;
+}
+
+void TestPlatformQt::onlyTheAppsLinksOpen()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, opens);
+    QCOMPARE(QtUrlOpener::isOpenable(QUrl(link)), opens);
+}
+
+void TestPlatformQt::desktopReportsADesktop()
+{
+    QTemporaryDir dir;
+    qputenv("ZUK_STORE_DIR", dir.path().toUtf8());
+    QCoreApplication::setApplicationVersion("3.2.1");
+    QtPlatform::install(QSize(720, 1280));
+    const Platform& p = Platform::current();
+    QVERIFY(p.http && p.store && p.protectedStore && p.clock && p.device && p.dialogs && p.analytics && p.push
+            && p.share && p.rating && p.urls && p.lifecycle);
+    QVERIFY(!p.device->platformText().contains("iOS"));
+    QVERIFY(!p.device->platformText().contains("Android"));
+    QCOMPARE(p.device->screenSize(), QSize(720, 1280));
+    QCOMPARE(p.device->uniqueId(), QString());
+    QCOMPARE(p.device->uniqueIdPlatform(), QString());
+    QCOMPARE(p.device->appVersion(), QString("3.2.1"));
+    QVERIFY(!p.push->supported());
+    QVERIFY(!p.share->supported());
+    QVERIFY(!p.rating->supported());
+    QVERIFY(!p.analytics->supported());
+    QVERIFY(p.dialogs->available());
+
+    // Installing again replaces the whole set.
+    QtPlatform::install(QSize(640, 1136));
+    QCOMPARE(Platform::current().device->screenSize(), QSize(640, 1136));
+    qunsetenv("ZUK_STORE_DIR");
+}
+
+QTEST_MAIN(TestPlatformQt)
+#include "test_platform_qt.moc"
