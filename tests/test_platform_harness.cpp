@@ -17,6 +17,8 @@ private slots:
     void picturesComeFromTheTable();
     void clockFiresTimersAndFramesInTimeOrder();
     void clockTimersStartedOnTheWayFire();
+    void clockReadsBackTheLocalTimeSet_data();
+    void clockReadsBackTheLocalTimeSet();
     void settleRunsChainsOfZeroDelayWork();
     void dialogsAnswerNowOrLater();
     void dialogPickerAndNumberEntry();
@@ -214,6 +216,33 @@ void TestPlatformHarness::clockTimersStartedOnTheWayFire()
     QCOMPARE(fired, 3);
     p.clock.advance(301000);
     QCOMPARE(fired, 5);
+}
+
+void TestPlatformHarness::clockReadsBackTheLocalTimeSet_data()
+{
+    QTest::addColumn<QDateTime>("time");
+    const QDate date(2024, 12, 31);
+    const QTime time(10, 30, 0, 5);
+    QTest::newRow("the machine's zone") << QDateTime(date, time);
+    QTest::newRow("UTC") << QDateTime(date, time, QTimeZone::utc());
+    QTest::newRow("UTC+3") << QDateTime(date, time, QTimeZone(3 * 3600));
+}
+
+void TestPlatformHarness::clockReadsBackTheLocalTimeSet()
+{
+    QFETCH(QDateTime, time);
+    TestPlatform p;
+    int fired = 0;
+    p.clock.startTimer(1000, [&] { ++fired; });
+    p.clock.setLocalNow(time);
+    QCOMPARE(p.clock.nowMs(), time.toMSecsSinceEpoch());
+    QCOMPARE(p.clock.localNow().date(), time.date());
+    QCOMPARE(p.clock.localNow().time(), time.time());
+    p.clock.advance(999);
+    QCOMPARE(fired, 0);
+    p.clock.advance(1);
+    QCOMPARE(fired, 1);
+    QCOMPARE(p.clock.localNow().time(), QTime(10, 30, 1, 5));
 }
 
 void TestPlatformHarness::settleRunsChainsOfZeroDelayWork()

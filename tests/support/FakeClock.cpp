@@ -1,7 +1,9 @@
 #include "support/FakeClock.h"
-#include <QTimeZone>
 
-QDateTime FakeClock::localNow() const { return QDateTime::fromMSecsSinceEpoch(m_now, QTimeZone::utc()); }
+QDateTime FakeClock::localNow() const
+{
+    return m_systemLocal ? QDateTime::fromMSecsSinceEpoch(m_now) : QDateTime::fromMSecsSinceEpoch(m_now, m_zone);
+}
 
 int FakeClock::startTimer(int ms, Callback fire)
 {
@@ -71,6 +73,9 @@ bool FakeClock::fireDue()
 
 void FakeClock::setLocalNow(const QDateTime& time)
 {
+    m_systemLocal = time.timeSpec() == Qt::LocalTime;
+    if (!m_systemLocal)
+        m_zone = time.timeZone();
     const qint64 jump = time.toMSecsSinceEpoch() - m_now;
     m_now += jump;
     m_nextFrame += jump;

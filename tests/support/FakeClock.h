@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Clock.h"
 #include <QMap>
+#include <QTimeZone>
 
 // Time that only moves when the test says so. advance(ms) walks forward to every due timer in turn
 // (earliest first, those due together in the order they were started) and hands out a frame every
@@ -8,7 +9,8 @@
 // falls due within the step.
 //
 // The local time is the epoch time read in UTC, so a test gets the same calendar fields on every
-// machine.
+// machine; after setLocalNow it is read in the zone of the time given, so the fields given are
+// the fields read back.
 class FakeClock : public Clock {
 public:
     static constexpr int FRAME_MS = 16;
@@ -38,6 +40,8 @@ private:
     void handOutFrame();
 
     qint64 m_now = START_MS;
+    bool m_systemLocal = false;
+    QTimeZone m_zone = QTimeZone::utc();
     qint64 m_nextFrame = START_MS + FRAME_MS;
     qint64 m_frames = 0;
     int m_nextId = 1;
