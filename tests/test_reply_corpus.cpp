@@ -1,0 +1,32 @@
+// Replays the fuzz target's seed corpus through the same checks, so every build runs them.
+#include "../fuzz/ReplyInvariants.h"
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+class TestReplyCorpus : public QObject {
+    Q_OBJECT
+
+private slots:
+    void corpus_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QDir corpus(qEnvironmentVariable("ZUK_SOURCE_DIR") + QStringLiteral("/fuzz/corpus"));
+        const QStringList files = corpus.entryList(QDir::Files, QDir::Name);
+        QVERIFY2(!files.isEmpty(), qPrintable("no seed corpus in " + corpus.path()));
+        for (const QString& file : files)
+            QTest::newRow(qPrintable(file)) << corpus.filePath(file);
+    }
+
+    void corpus()
+    {
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString problem = ReplyInvariants::check(file.readAll());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+};
+
+QTEST_MAIN(TestReplyCorpus)
+#include "test_reply_corpus.moc"
