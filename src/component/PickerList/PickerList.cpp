@@ -1,0 +1,151 @@
+#include "component/PickerList/PickerList.h"
+#include "component/PickerList/PickerListClip.h"
+#include "component/PickerList/PickerOptions.h"
+#include "events/NavigationEvent.h"
+#include "platform/display/DataEvent.h"
+#include "platform/display/PointerEvent.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextLabel.h"
+#include "settings/AppScene.h"
+#include "settings/ColorSettings.h"
+#include "settings/FontSettings.h"
+#include "settings/GeneralSettings.h"
+#include "utils/CreateTextField.h"
+
+namespace {
+const QString ROW_PREFIX = QStringLiteral("PickerListClip");
+constexpr qreal ROW_HEIGHT = 100;
+}  // namespace
+
+PickerList::PickerList() : ListView(QStringLiteral("PickerList")) {}
+
+void PickerList::addedToStage()
+{
+    AppScene::PICKER_LIST = this;
+    const qreal s = GeneralSettings::scaleFactor;
+    const qreal W = screenWidth();
+    const qreal H = screenHeight();
+    titleBgHeight = 40 * s;
+    titleBottomHeight = 130 * s;
+
+    auto* backdrop = new DisplayObject(QStringLiteral("backdrop"));
+    backdrop->graphics().fillRect(QRectF(0, 0, W, H), Qt::black, 0.8);
+    addChild(backdrop);
+    auto* panel = new DisplayObject(QStringLiteral("panel"));
+    panel->graphics().fillRect(QRectF(40 * s, 40 * s, W - 80 * s, H - 80 * s), Qt::white);
+    addChild(panel);
+    moveToTop(container);
+    container->setY(titleBgHeight);
+
+    const qreal buttonWidth = (W - 80 * s) / 2;
+    const qreal buttonTop = H - 129 * s;
+    addChild(makeButton(QStringLiteral("vazgec_btn"), QStringLiteral("VAZGEÇ"), ColorSettings::button_red, 40 * s,
+                        buttonTop, buttonWidth, 90 * s));
+    addChild(makeButton(QStringLiteral("tamam_btn"), QStringLiteral("BİTTİ"), ColorSettings::logo_color,
+                        40 * s + buttonWidth, buttonTop, buttonWidth, 90 * s));
+
+    addEventListener(PointerEvent::CLICK, [this](Event& e) {
+        auto* hit = dynamic_cast<DisplayObject*>(e.target());
+        if (!hit)
+            return;
+        const QString name = hit->name();
+        if (name.startsWith(ROW_PREFIX)) {
+            if (auto* row = qobject_cast<PickerListClip*>(hit))
+                listClickButton(row);
+        } else if (name == QLatin1String("vazgec_btn")) {
+            backClick();
+        } else if (name == QLatin1String("tamam_btn")) {
+            tamamClick();
+        }
+    });
+}
+
+DisplayObject* PickerList::makeButton(const QString& name, const QString& label, const QColor& fill, qreal x, qreal y,
+                                      qreal width, qreal height)
+{
+    auto* button = new DisplayObject(name);
+    button->graphics().fillRect(QRectF(0, 0, width, height), fill);
+    button->setPos(x, y);
+    auto* text = new TextLabel(name + QStringLiteral("_txt"));
+    CreateTextField::action(text, label, (32 + FontSettings::LARGE_SIZE) * GeneralSettings::scaleFactor,
+                            QStringLiteral("center"), FontSettings::semiBoldFont, width, 0, 0, 0, Qt::white);
+    text->setY((height - text->textHeight()) / 2);
+    text->setTapEnabled(false);
+    button->addChild(text);
+    return button;
+}
+
+void PickerList::initialize() { ListView::initialize(); }
+
+void PickerList::listLoader()
+{
+    const qreal s = GeneralSettings::scaleFactor;
+    QList<PickerItem>* items = PickerOptions::ARRAY_DATA;
+    const int count = items ? int(items->size()) : 0;
+    for (int i = 0; i < count; ++i) {
+        auto* row = new PickerListClip(ROW_HEIGHT * s, i, items->at(i).name, i == count - 1);
+        row->setName(ROW_PREFIX + QString::number(i));
+        row->setPos(40 * s, i * ROW_HEIGHT * s);
+        row->initialize();
+        list_mc->addChild(row);
+    }
+    // Rows that fit stand still; only rows taller than their space scroll.
+    if (count > 0 && list_mc->height() > screenHeight() - 170 * s) {
+        containerHeight = container->height();
+        scrolListGuncelle();
+    } else {
+        scrollRemove();
+    }
+}
+
+void PickerList::disposeTemporarily()
+{
+    setVisible(false);
+    deleteList();
+    PickerOptions::clearData();
+}
+
+QList<PickerListClip*> PickerList::rows() const
+{
+    QList<PickerListClip*> result;
+    for (DisplayObject* child : list_mc->children())
+        if (auto* row = qobject_cast<PickerListClip*>(child))
+            result << row;
+    return result;
+}
+
+void PickerList::listClickButton(PickerListClip* row)
+{
+    // A tap that ends a drag is no choice.
+    if (isMoving())
+        return;
+    QList<PickerItem>* items = PickerOptions::ARRAY_DATA;
+    if (!items)
+        return;
+    auto exclusive = [items](const PickerListClip* r) {
+        return r->id >= 0 && r->id < items->size() && items->at(r->id).select == QLatin1String("0");
+    };
+    const bool tappedExclusive = exclusive(row);
+    for (PickerListClip* other : rows())
+        if (tappedExclusive || exclusive(other))
+            other->selectRestart();
+    row->selectUpdate(true);
+}
+
+void PickerList::tamamClick()
+{
+    QString result;
+    for (const PickerListClip* row : rows())
+        if (row->selectSecim)
+            result += QString::number(row->id) + QLatin1Char(',');
+    report(result);
+}
+
+void PickerList::backClick() { report(CANCELLED); }
+
+void PickerList::report(const QString& result)
+{
+    DataEvent event(result, DataEvent::DATA, true);
+    dispatchEvent(event);
+    NavigationEvent::send(this, QStringLiteral("PickerClose"));
+}
