@@ -1,9 +1,43 @@
 #pragma once
-#include "screens/StandInScreen.h"
+#include "platform/display/DisplayObject.h"
 
-class AnaSayfa : public StandInScreen {
+class Event;
+class MenuList;
+
+// The home page: the title bar with the help and settings areas, and the service grid with its
+// badges. While the member's profile is marked for reloading, an opening runs the start-up chain:
+// profile, contacts, certificates, surveys, unread messages, notifications, then the end, each
+// request sent when the one before has been answered or has failed.
+class AnaSayfa : public DisplayObject {
     Q_OBJECT
 public:
-    AnaSayfa() : StandInScreen(QStringLiteral("AnaSayfa")) {}
-    void updateService() {}
+    AnaSayfa();
+
+    void initialize(bool = true);
+    void disposeTemporarily();
+    // Fetches the unread messages and the notification count again (after a push notification).
+    void updateService();
+
+    MenuList* menuList() const { return m_menuList; }
+
+protected:
+    void addedToStage() override;
+
+private:
+    void drawGame();
+    void touchBegan(Event& e);
+    void menuClick(const QString& entryId);
+
+    void profileService();
+    void hesabimSuccess(const QString& reply);
+    void contactListService();
+    void uyariService();
+    void uyariSuccess(const QString& reply);
+    void anketService();
+    void checkServiceStart();
+    void checkSuccess(const QString& reply);
+    void notificationServiceStart();
+    void updateData();
+
+    MenuList* m_menuList = nullptr;
 };

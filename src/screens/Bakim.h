@@ -1,8 +1,19 @@
 #pragma once
-#include "screens/StandInScreen.h"
+#include "platform/display/DisplayObject.h"
 
-class Bakim : public StandInScreen {
+// The maintenance notice: one centred text on the app's background, shown alone when the service
+// says it is under maintenance, until the app starts again or returns after a long pause.
+class Bakim : public DisplayObject {
     Q_OBJECT
 public:
-    Bakim() : StandInScreen(QStringLiteral("Bakim")) {}
+    static inline const QString MESSAGE = QStringLiteral(
+        "Hizmet kalitemizi artırmak için kısa bir süreliğine bakıma girdik.\n\nLütfen daha sonra tekrar deneyiniz.\n ");
+
+    Bakim();
+
+    void initialize();
+    void disposeTemporarily();
+
+protected:
+    void addedToStage() override;
 };

@@ -1,8 +1,16 @@
 #pragma once
-#include "screens/StandInScreen.h"
+#include "platform/display/DisplayObject.h"
 
-class Welcome : public StandInScreen {
+// The start-up splash: the logo and "Yükleniyor.." on white, above every other screen until the
+// first screen opens.
+class Welcome : public DisplayObject {
     Q_OBJECT
 public:
-    Welcome() : StandInScreen(QStringLiteral("Welcome")) {}
+    Welcome();
+
+    void initialize();
+    void disposeTemporarily();
+
+protected:
+    void addedToStage() override;
 };

@@ -1,0 +1,346 @@
+#include "screens/AnaSayfa.h"
+#include "crypto/Crypto.h"
+#include "data/Anket_db.h"
+#include "data/Inbox_db.h"
+#include "data/Menu_db.h"
+#include "data/Tags_db.h"
+#include "data/User_db.h"
+#include "data/Uyari_db.h"
+#include "events/NavigationEvent.h"
+#include "net/service/PhpData.h"
+#include "platform/display/Asset.h"
+#include "platform/display/DataEvent.h"
+#include "platform/display/PointerEvent.h"
+#include "platform/display/Stage.h"
+#include "screens/MenuList.h"
+#include "settings/GeneralSettings.h"
+#include "utils/AppSharedObject.h"
+#include "utils/Dialogs.h"
+#include "utils/FormatUtil.h"
+#include "utils/ScreenFrame.h"
+#include <QHash>
+#include <cmath>
+
+namespace {
+const QString WARNING = QStringLiteral("Uyarı");
+constexpr int INBOX_ENTRY = 1;
+constexpr int SURVEY_ENTRY = 4;
+constexpr int NOTIFICATION_ENTRY = 6;
+constexpr int JOB_ADS_ENTRY = 12;
+constexpr int WARNINGS_ENTRY = 15;
+constexpr int JOB_ADS_INDEX = 10;
+
+PhpData::Pairs withIdentity(const QString& operation)
+{
+    return {{QStringLiteral("do"), operation}, {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)}};
+}
+
+bool lastEntryIs(int id) { return !Menu_db::list_ar.isEmpty() && Menu_db::list_ar.last().id == id; }
+
+void removeWarningsEntry()
+{
+    if (lastEntryIs(WARNINGS_ENTRY))
+        Menu_db::list_ar.removeLast();
+}
+}  // namespace
+
+AnaSayfa::AnaSayfa() : DisplayObject(QStringLiteral("AnaSayfa")) {}
+
+void AnaSayfa::addedToStage()
+{
+    drawGame();
+    addEventListener(PointerEvent::CLICK, [this](Event& e) { touchBegan(e); });
+}
+
+void AnaSayfa::drawGame()
+{
+    const qreal s = GeneralSettings::scaleFactor;
+    const QSizeF screen = Stage::current()->size();
+    const qreal bar = ScreenFrame::TITLE_BAR_HEIGHT * s;
+    graphics().fillRect(QRectF(QPointF(0, 0), screen), Qt::white);
+
+    m_menuList = new MenuList();
+    m_menuList->setVisible(false);
+    addChild(m_menuList);
+    m_menuList->addEventListener(DataEvent::DATA,
+                                 [this](Event& e) { menuClick(static_cast<DataEvent&>(e).text()); });
+
+    ScreenFrame::titleBar(this, QStringLiteral("ZUK Veskar"), false);
+
+    auto* help = new Asset(QStringLiteral("helpIcon"), QStringLiteral("helpIcon"));
+    help->setTapEnabled(false);
+    help->setScale(s);
+    help->setPos(30 * s, (bar - help->height()) / 2);
+    auto* helpArea = new DisplayObject(QStringLiteral("help_btn"));
+    helpArea->graphics().fillRect(QRectF(0, 0, help->x() + help->width() + 30 * s, bar), Qt::black, 0.0);
+    addChild(helpArea);
+    addChild(help);
+
+    auto* settings = new Asset(QStringLiteral("ayarlarIcon"), QStringLiteral("ayarlarIcon"));
+    settings->setTapEnabled(false);
+    settings->setScale(s);
+    settings->setPos(screen.width() - 30 * s - settings->width(), (bar - settings->height()) / 2);
+    auto* settingsArea = new DisplayObject(QStringLiteral("ayarlar_btn"));
+    settingsArea->graphics().fillRect(QRectF(0, 0, settings->width() + 80 * s, bar), Qt::black, 0.0);
+    settingsArea->setX(settings->x() - 40 * s);
+    addChild(settingsArea);
+    addChild(settings);
+}
+
+void AnaSayfa::initialize(bool)
+{
+    if (User_db::profile_refresh) {
+        NavigationEvent::loaderOn(this, QStringLiteral("Bilgileriniz Kontrol Ediliyor.\n\nLütfen Bekleyiniz."),
+                                  QStringLiteral("1"));
+        profileService();
+    } else {
+        m_menuList->initialize();
+    }
+    setVisible(true);
+}
+
+void AnaSayfa::disposeTemporarily() { setVisible(false); }
+
+void AnaSayfa::updateService() { checkServiceStart(); }
+
+void AnaSayfa::touchBegan(Event& e)
+{
+    auto* target = dynamic_cast<DisplayObject*>(e.target());
+    if (!target)
+        return;
+    if (target->name() == QLatin1String("help_btn"))
+        NavigationEvent::send(this, QStringLiteral("MenuHelp_Start"));
+    else if (target->name() == QLatin1String("ayarlar_btn"))
+        NavigationEvent::send(this, QStringLiteral("MenuHesabim_Start"));
+}
+
+void AnaSayfa::menuClick(const QString& entryId)
+{
+    static const QHash<QString, QString> ids = {
+        {QStringLiteral("1"), QStringLiteral("MenuMesajlarStart")},
+        {QStringLiteral("2"), QStringLiteral("MenuKursStart")},
+        {QStringLiteral("3"), QStringLiteral("MenuEtkinlikStart")},
+        {QStringLiteral("4"), QStringLiteral("MenuAnketStart")},
+        {QStringLiteral("5"), QStringLiteral("MenuAjandaStart")},
+        {QStringLiteral("6"), QStringLiteral("MenuBildirimStart")},
+        {QStringLiteral("7"), QStringLiteral("MenuSSS_Start")},
+        {QStringLiteral("8"), QStringLiteral("MenuVideolarStart")},
+        {QStringLiteral("9"), QStringLiteral("MenuHesapMakinesiStart")},
+        {QStringLiteral("11"), QStringLiteral("MenuMevzuat_Start")},
+        {QStringLiteral("12"), QStringLiteral("MenuisilanStart")},
+        {QStringLiteral("13"), QStringLiteral("MenuKurum_Start")},
+        {QStringLiteral("14"), QStringLiteral("MenuBildirimAyar_Start")},
+        {QStringLiteral("15"), QStringLiteral("MenuUyariStart")},
+    };
+    const auto it = ids.constFind(entryId);
+    if (it != ids.constEnd())
+        NavigationEvent::send(this, it.value());
+}
+
+// Step 1: the member's profile.
+void AnaSayfa::profileService()
+{
+    PhpData::Pairs pairs = withIdentity(QStringLiteral("profile"));
+    pairs.append({QStringLiteral("deviceid"), Crypto::encrypt(User_db::DEVICE_ID)});
+    PhpData::request(
+        pairs,
+        [this](const QString& reply) {
+            if (reply == QLatin1String("r=e")) {
+                NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+                Dialogs::alert(WARNING,
+                               QStringLiteral("Sizlere daha iyi hizmet verebilmek için bakım çalışması yapıyoruz. "
+                                              "Lütfen daha sonra tekrar deneyiniz."),
+                               QStringLiteral("Kapat"));
+                NavigationEvent::send(this, QStringLiteral("BakimStart"));
+            } else if (reply == QLatin1String("r=x")) {
+                NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+                Dialogs::alert(WARNING, QStringLiteral("Üye veritabanımızda kaydınız bulunmamaktadır."), Dialogs::OK);
+                NavigationEvent::send(this, QStringLiteral("OturumuKapat"));
+            } else if (reply == QLatin1String("r=b")) {
+                NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+                Dialogs::alert(WARNING,
+                               QStringLiteral("Bu hesap başka bir cihaz tarafından etkinleştirildiğinden giriş "
+                                              "yapılamıyor. Lütfen sistem yöneticisiyle iletişime geçiniz."),
+                               Dialogs::OK);
+                NavigationEvent::send(this, QStringLiteral("OturumuKapat"));
+            } else {
+                hesabimSuccess(reply);
+            }
+        },
+        [this] {
+            updateData();
+            NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+            Dialogs::connectionFailed();
+        });
+}
+
+void AnaSayfa::hesabimSuccess(const QString& reply)
+{
+    const QStringList f = reply.split(QLatin1Char('~'));
+    const auto field = [&f](int position) { return f.value(position - 1); };   // counted from 1
+    User_db::SICIL_NO = field(1);
+    User_db::TC_NO = field(2);
+    User_db::E_POSTA = field(3);
+    User_db::NAME = field(4);
+    User_db::TELEFON = field(5);
+    User_db::KAN_GRUBU = field(6);
+    User_db::ADRES = field(7);
+    User_db::GROUP = field(10);
+    User_db::GRADUATE = field(11);
+    User_db::EDUCATION = field(12);
+    User_db::PROFILE_UPDATE = field(13);
+    User_db::IS_DURUM = field(14);
+    GeneralSettings::APPLE_VERSION = field(15);
+    GeneralSettings::ANDROID_VERSION = field(16);
+    User_db::TAGS_NAME = field(17);
+
+    // The job-ads tile, the eleventh, shows unless the profile says "0" (a missing field shows it).
+    const bool jobAdsAtIndex =
+        Menu_db::list_ar.size() > JOB_ADS_INDEX && Menu_db::list_ar.at(JOB_ADS_INDEX).id == JOB_ADS_ENTRY;
+    if (f.size() >= 18 && field(18) == QLatin1String("0")) {
+        if (jobAdsAtIndex)
+            Menu_db::list_ar.removeAt(JOB_ADS_INDEX);
+    } else if (!jobAdsAtIndex) {
+        MenuEntry jobAds{JOB_ADS_ENTRY, QStringLiteral("İş İlanları"), JOB_ADS_ENTRY, 0};
+        Menu_db::list_ar.insert(std::min<qsizetype>(JOB_ADS_INDEX, Menu_db::list_ar.size()), jobAds);
+    }
+
+    Tags_db::list_ar.clear();
+    const QStringList topics = User_db::TAGS_NAME.split(QLatin1Char(','));
+    for (int i = 0; i < topics.size(); ++i)
+        Tags_db::list_ar.append({QStringLiteral("tag%1").arg(i + 1), QStringLiteral("1"),
+                                 topics.at(i) + QStringLiteral(" Bildirimleri")});
+
+    AppSharedObject::save(AppSharedObject::USER_OBJECT_ID, User_db::IDENT_ID);
+    AppSharedObject::save(AppSharedObject::USER_PASS, User_db::PASS);
+    User_db::profile_refresh = false;
+
+    if (User_db::TOKEN_SUCCESS == QLatin1String("0"))
+        User_db::TOKEN_SUCCESS = QStringLiteral("2");
+    else if (User_db::TOKEN_SUCCESS == QLatin1String("1"))
+        User_db::tokenUpdate();
+
+    NavigationEvent::send(this, QStringLiteral("TagsLoader"));
+    contactListService();
+}
+
+// Step 2: the chamber's contacts, once per run.
+void AnaSayfa::contactListService()
+{
+    if (Inbox_db::contactListService) {
+        uyariService();
+        return;
+    }
+    PhpData::request(
+        {{QStringLiteral("do"), QStringLiteral("contactlist")}},
+        [this](const QString& reply) {
+            Inbox_db::readContactList(reply);
+            uyariService();
+        },
+        [this] { uyariService(); });
+}
+
+// Step 3: the certificates decide whether the warnings tile shows.
+void AnaSayfa::uyariService()
+{
+    Uyari_db::list_ar.clear();
+    PhpData::request(
+        withIdentity(QStringLiteral("simitb")),
+        [this](const QString& reply) {
+            if (reply == QLatin1String("r=x")) {
+                removeWarningsEntry();
+                anketService();
+            } else {
+                uyariSuccess(reply);
+            }
+        },
+        [this] { anketService(); });
+}
+
+void AnaSayfa::uyariSuccess(const QString& reply)
+{
+    NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+    const QStringList f = reply.split(QLatin1Char('~'));
+    const auto field = [&f](int position) { return f.value(position - 1); };
+    if (field(1) != QLatin1String("0") && FormatUtil::readNumber(field(3)) > 0)
+        Uyari_db::list_ar.append({1, QStringLiteral("Serbest DORANE Belgesi (SİM)"), QStringLiteral("Durum : Aktif"),
+                                  field(2), Uyari_db::alertMessage(field(3))});
+    if (field(4) != QLatin1String("0") && FormatUtil::readNumber(field(6)) > 0)
+        Uyari_db::list_ar.append({1, QStringLiteral("İşyeri Tescil Belgesi (İTB)"), field(4), field(5),
+                                  Uyari_db::alertMessage(field(6))});
+    Uyari_db::list_refresh = true;
+    if (Uyari_db::list_ar.isEmpty())
+        removeWarningsEntry();
+    else if (!lastEntryIs(WARNINGS_ENTRY))
+        Menu_db::list_ar.append({WARNINGS_ENTRY, QStringLiteral("SİM ve İTB Uyarıları"), WARNINGS_ENTRY, 0});
+    anketService();
+}
+
+// Step 4: the open surveys.
+void AnaSayfa::anketService()
+{
+    PhpData::request(
+        withIdentity(QStringLiteral("surveylist")),
+        [this](const QString& reply) {
+            Anket_db::readSurveyList(reply);
+            Anket_db::list_refresh = false;
+            if (!Anket_db::list_ar.isEmpty())
+                Menu_db::setCount(SURVEY_ENTRY, double(Anket_db::list_ar.size()));
+            checkServiceStart();
+        },
+        [this] { checkServiceStart(); });
+}
+
+// Step 5: the unread messages per contact; the first drawing of the grid in a run.
+void AnaSayfa::checkServiceStart()
+{
+    PhpData::request(
+        withIdentity(QStringLiteral("checkinbox")), [this](const QString& reply) { checkSuccess(reply); },
+        [this] { notificationServiceStart(); });
+}
+
+void AnaSayfa::checkSuccess(const QString& reply)
+{
+    for (InboxContact& contact : Inbox_db::new_ar)
+        contact.count = 0;
+    double total = 0;
+    for (const QString& record : reply.split(QLatin1Char('|'))) {
+        if (record.isEmpty())
+            continue;
+        const QStringList f = record.split(QLatin1Char('~'));
+        const double unread = FormatUtil::readNumber(f.value(1));
+        for (InboxContact& contact : Inbox_db::new_ar) {
+            if (contact.id == f.value(0))
+                contact.count = unread;
+        }
+        if (!std::isnan(unread))
+            total += unread;
+    }
+    Menu_db::setCount(INBOX_ENTRY, total);
+    m_menuList->initialize();
+    notificationServiceStart();
+}
+
+// Step 6: the new notifications.
+void AnaSayfa::notificationServiceStart()
+{
+    PhpData::Pairs pairs = withIdentity(QStringLiteral("checknotification"));
+    pairs.append({QStringLiteral("group"), Crypto::encrypt(User_db::GROUP)});
+    PhpData::request(
+        pairs,
+        [this](const QString& reply) {
+            const double count = FormatUtil::readNumber(reply);
+            if (!std::isnan(count))
+                Menu_db::setCount(NOTIFICATION_ENTRY, count);
+            updateData();
+        },
+        [this] { updateData(); });
+}
+
+// Step 7: the end of the chain.
+void AnaSayfa::updateData()
+{
+    NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+    m_menuList->initialize();
+    User_db::REGISTER = true;
+}

@@ -1,0 +1,290 @@
+#include "screens/Login.h"
+#include "analytics/AnalyticsHelper.h"
+#include "crypto/Crypto.h"
+#include "data/User_db.h"
+#include "events/NavigationEvent.h"
+#include "net/service/PhpData.h"
+#include "platform/display/Asset.h"
+#include "platform/display/PointerEvent.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextLabel.h"
+#include "settings/ColorSettings.h"
+#include "settings/FontSettings.h"
+#include "settings/GeneralSettings.h"
+#include "utils/CreateTextField.h"
+#include "utils/Dialogs.h"
+#include "utils/FormField.h"
+#include "utils/FormatUtil.h"
+#include "utils/ScreenFrame.h"
+#include <cmath>
+
+namespace {
+const QString WARNING = QStringLiteral("Uyarı");
+
+DisplayObject* button(DisplayObject* screen, const QString& name, const QRectF& rect, const QColor& fill,
+                      const QString& text)
+{
+    const qreal s = GeneralSettings::scaleFactor;
+    auto* btn = new DisplayObject(name);
+    btn->graphics().fillRect(QRectF(QPointF(0, 0), rect.size()), fill);
+    btn->setPos(rect.topLeft());
+    screen->addChild(btn);
+    auto* label = new TextLabel(name + QStringLiteral("_txt"));
+    label->setTapEnabled(false);
+    CreateTextField::action(label, text, 28 * s, QStringLiteral("center"), FontSettings::semiBoldFont, rect.width(), 0,
+                            rect.x(), 0, Qt::white, false);
+    label->setY(rect.y() + (rect.height() - label->textHeight()) / 2);
+    screen->addChild(label);
+    return btn;
+}
+}  // namespace
+
+Login::Login() : DisplayObject(QStringLiteral("Login")) {}
+
+Login::~Login() = default;
+
+void Login::addedToStage()
+{
+    drawGame();
+    stageTextLoader();
+    addEventListener(PointerEvent::CLICK, [this](Event& e) { touchBegan(e); });
+}
+
+void Login::drawGame()
+{
+    const qreal s = GeneralSettings::scaleFactor;
+    const QSizeF screen = Stage::current()->size();
+    graphics().fillRect(QRectF(QPointF(0, 0), screen), Qt::white);
+    ScreenFrame::entryBand(this, QStringLiteral("Üye Girişi"), false);
+
+    // The logo with the chamber's name beside it; on a narrow screen both move left so the name fits.
+    auto* logo = new Asset(QStringLiteral("logo_mc"), QStringLiteral("logo_mc"));
+    logo->setTapEnabled(false);
+    logo->setScale(s);
+    logo->setPos(70 * s, (ScreenFrame::ENTRY_BAND_HEIGHT + 25) * s);
+    addChild(logo);
+    auto* name = new TextLabel(QStringLiteral("logo_txt"));
+    name->setTapEnabled(false);
+    CreateTextField::action(name, QStringLiteral("KELTA\nDORANE ODASI\nVESKAR ŞUBESİ"), 35 * s, QStringLiteral("left"),
+                            FontSettings::semiBoldFont, screen.width(), 0, 0, 0, ColorSettings::logo_color, false);
+    if (logo->x() + logo->width() + 5 * s + name->textWidth() > screen.width())
+        logo->setX(20 * s);
+    name->setPos(logo->x() + logo->width() + 5 * s, logo->y() + (logo->height() - name->textHeight()) / 2);
+    addChild(name);
+
+    const qreal boxWidth = screen.width() - 140 * s;
+    const qreal boxHeight = 100 * s;
+    const qreal boxX = (screen.width() - boxWidth) / 2;
+    const qreal identityTop = screen.height() / 2 - 200 * s;
+    m_identity = std::make_unique<FormField>(this, QStringLiteral("tc_bg"), QRectF(boxX, identityTop, boxWidth, boxHeight),
+                                             QStringLiteral("TC Kimlik No"), 30 * s);
+    const QRectF passwordBox(boxX, identityTop + boxHeight, boxWidth, boxHeight);
+    m_password = std::make_unique<FormField>(this, QStringLiteral("parola_bg"), passwordBox, QStringLiteral("Parola"), 30 * s);
+
+    m_forgotLink = new TextLabel(QStringLiteral("forgot_txt"));
+    m_forgotLink->setTapEnabled(false);
+    CreateTextField::action(m_forgotLink, QStringLiteral("Unuttunuz mu?"), 28 * s, QStringLiteral("left"),
+                            FontSettings::semiBoldFont, boxWidth, 0, 0, 0, ColorSettings::text_blue, false);
+    m_forgotLink->setPos(passwordBox.right() - m_forgotLink->textWidth(),
+                         passwordBox.y() + (boxHeight - m_forgotLink->textHeight()) / 2);
+    addChild(m_forgotLink);
+
+    const QRectF loginRect(boxX, passwordBox.bottom() + 40 * s, boxWidth, 90 * s);
+    button(this, QStringLiteral("giris_btn"), loginRect, ColorSettings::logo_color, QStringLiteral("Giriş Yapın"));
+    button(this, QStringLiteral("uye_btn"), loginRect.translated(0, loginRect.height() + 30 * s),
+           ColorSettings::button_blue, QStringLiteral("Üye Ol"));
+}
+
+void Login::stageTextLoader()
+{
+    const qreal s = GeneralSettings::scaleFactor;
+    const qreal fontSize = 32 * s;
+    auto place = [&](FormField* form, qreal width) {
+        NativeTextField* field = form->field();
+        field->setFont(FontSettings::font(FontSettings::regularFont, fontSize));
+        field->setAutoCorrect(true);
+        field->setReturnKey(NativeTextField::ReturnKey::Done);
+        const qreal lineHeight = FormatUtil::getTotalFontHeight(field);
+        const QRectF box = form->boxRect();
+        field->setViewPort(QRectF(box.x() + 10 * s, box.center().y() - lineHeight / 2, width,
+                                  std::round(2 * lineHeight - fontSize)));
+    };
+
+    NativeTextField* identity = m_identity->field();
+    identity->setKeyboard(NativeTextField::Keyboard::Number);
+    identity->setRestrict(QStringLiteral("0-9"));
+    identity->setMaxChars(12);
+    place(m_identity.get(), m_identity->boxRect().width());
+
+    NativeTextField* password = m_password->field();
+    password->setRestrict(QStringLiteral("a-zA-Z0-9"));
+    password->setMaxChars(15);
+    password->setDisplayAsPassword(true);
+    // The field stops short of the link so that the link stays tappable.
+    place(m_password.get(), m_password->boxRect().width() - m_forgotLink->textWidth() - 25 * s);
+}
+
+void Login::initialize()
+{
+    m_identity->reset();
+    m_password->reset();
+    setVisible(true);
+    AnalyticsHelper::trackScreenView(QStringLiteral("Login"));
+}
+
+void Login::disposeTemporarily()
+{
+    hideFields();
+    setVisible(false);
+}
+
+void Login::showFields()
+{
+    m_identity->showField();
+    m_password->showField();
+}
+
+void Login::hideFields()
+{
+    m_identity->hideField();
+    m_password->hideField();
+}
+
+void Login::touchBegan(Event& e)
+{
+    auto* target = dynamic_cast<DisplayObject*>(e.target());
+    if (!target)
+        return;
+    const QString name = target->name();
+    if (name == QLatin1String("parola_bg")) {
+        const auto& pointer = static_cast<const PointerEvent&>(e);
+        if (pointer.stageX() > m_forgotLink->scenePos().x())
+            NavigationEvent::send(this, QStringLiteral("ForgotStart"));
+    } else if (name == QLatin1String("giris_btn")) {
+        girisClick();
+    } else if (name == QLatin1String("uye_btn")) {
+        NavigationEvent::send(this, QStringLiteral("RegisterStart"));
+    }
+}
+
+void Login::girisClick()
+{
+    const QString identId = m_identity->text();
+    const QString password = m_password->text();
+    if (identId.isEmpty() || password.isEmpty()) {
+        Dialogs::alert(QStringLiteral("Bilgi!"), QStringLiteral("Lütfen bilgileri doğru girdiğinizden emin olunuz."),
+                       Dialogs::OK);
+        return;
+    }
+    User_db::IDENT_ID = identId;
+    User_db::PASS = password;
+    hideFields();
+    NavigationEvent::loaderOn(this, QStringLiteral("Giriş Yapılıyor\n\nLütfen Bekleyiniz."), QStringLiteral("1"));
+    PhpData::request(
+        {
+            {QStringLiteral("do"), QStringLiteral("login")},
+            {QStringLiteral("deviceid"), Crypto::encrypt(User_db::DEVICE_ID)},
+            {QStringLiteral("token"), Crypto::encrypt(User_db::TOKEN)},
+            {QStringLiteral("platform"), Crypto::encrypt(GeneralSettings::ANDROID ? QStringLiteral("Android")
+                                                                                  : QStringLiteral("iOS"))},
+            {QStringLiteral("identid"), Crypto::encrypt(identId)},
+            {QStringLiteral("pwd"), Crypto::encrypt(password)},
+        },
+        [this](const QString& reply) { loginReply(reply); }, [this] { connectionFailed(); });
+}
+
+void Login::loginReply(const QString& reply)
+{
+    if (reply == QLatin1String("r=2")) {
+        NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+        NavigationEvent::send(this, QStringLiteral("LoginSuccess"));
+        return;
+    }
+    if (reply == QLatin1String("r=e")) {
+        NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+        showFields();
+        Dialogs::alert(WARNING,
+                       QStringLiteral("Sizlere daha iyi hizmet verebilmek için bakım çalışması yapıyoruz. Lütfen daha "
+                                      "sonra tekrar deneyiniz."),
+                       QStringLiteral("Kapat"));
+        return;
+    }
+    if (reply == QLatin1String("r=0")) {
+        showFields();
+        NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+        Dialogs::confirm(
+            WARNING,
+            QStringLiteral("Veritabanımızda kaydınız bulunamadı. Lütfen giriş yapmadan önce kaydınızı yapınız."),
+            QStringLiteral("Kayıt Ol"), QStringLiteral("Kapat"),
+            [this](const QString& label) {
+                if (label == QLatin1String("Kayıt Ol"))
+                    NavigationEvent::send(this, QStringLiteral("RegisterStart"));
+            },
+            Dialogs::WithoutDialogs::AnswerYes);
+        return;
+    }
+    if (reply == QLatin1String("r=1")) {
+        showFields();
+        NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+        Dialogs::confirm(WARNING,
+                         QStringLiteral("Lütfen E-Posta adresinize gönderilen aktivasyon linkine tıklayınız. Eğer "
+                                        "aktivasyon postası hala gelmediyse tekrar istekte bulununuz."),
+                         QStringLiteral("Aktivasyon Maili Tekrar Gönder"), QStringLiteral("Kapat"),
+                         [this](const QString& label) {
+                             if (label == QLatin1String("Aktivasyon Maili Tekrar Gönder"))
+                                 NavigationEvent::send(this, QStringLiteral("AktivasyonStart"));
+                         },
+                         Dialogs::WithoutDialogs::AnswerYes);
+        return;
+    }
+    if (reply == QLatin1String("r=3")) {
+        showFields();
+        NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+        Dialogs::confirm(WARNING,
+                         QStringLiteral("Bu hesap başka bir cihazda etkin görünüyor. Cihaz değişikliği talebinde "
+                                        "bulunmak istiyor musunuz?"),
+                         QStringLiteral("Evet"), QStringLiteral("Hayır"),
+                         [this](const QString& label) {
+                             if (label == QLatin1String("Evet"))
+                                 cihazDegisikligi();
+                         },
+                         Dialogs::WithoutDialogs::DoNothing);
+        return;
+    }
+    NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+    showFields();
+    Dialogs::alert(WARNING,
+                   QStringLiteral("Girmiş olduğunuz bilgiler hatalı görünüyor. Lütfen kontrol edip tekrar giriş yapınız."),
+                   Dialogs::OK);
+}
+
+void Login::cihazDegisikligi()
+{
+    hideFields();
+    NavigationEvent::loaderOn(this, QStringLiteral("Talebiniz gönderiliyor\n\nLütfen Bekleyiniz."), QStringLiteral("1"));
+    PhpData::request(
+        {
+            {QStringLiteral("do"), QStringLiteral("chdevice")},
+            {QStringLiteral("deviceid"), Crypto::encrypt(User_db::DEVICE_ID)},
+            {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)},
+        },
+        [this](const QString& reply) {
+            showFields();
+            NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+            if (reply == QLatin1String("r=s"))
+                Dialogs::alert(WARNING,
+                               QStringLiteral("Cihaz değişikliği talebiniz sistem yöneticisine iletildi. En kısa "
+                                              "sürede sizinle iletişime geçilecektir."),
+                               Dialogs::OK);
+            else
+                Dialogs::alert(WARNING, Dialogs::UNEXPECTED_ERROR, Dialogs::OK);
+        },
+        [this] { connectionFailed(); });
+}
+
+void Login::connectionFailed()
+{
+    NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+    showFields();
+    Dialogs::connectionFailed();
+}
