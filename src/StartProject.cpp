@@ -94,11 +94,11 @@ void StartProject::onAddedToStage()
         if (auto* navigation = dynamic_cast<NavigationEvent*>(&event))
             onChangeScreen(*navigation);
     });
-    buildNavigationTable();
 
     // Pointer input is already the primary touch point's presses and taps only: no gestures reach
     // the screens.
     createScreens();
+    buildNavigationTable();
 
     loadSharedObject();
     deviceIdStart();
