@@ -1,8 +1,50 @@
 #pragma once
-#include "screens/StandInScreen.h"
+#include "platform/display/DisplayObject.h"
+#include <QList>
 
-class Hesabim : public StandInScreen {
+class TextLabel;
+
+// The member's account page: the profile as last loaded, read-only, with a request to the branch
+// to update it, the way to the password change, and logout.
+class Hesabim : public DisplayObject {
     Q_OBJECT
 public:
-    Hesabim() : StandInScreen(QStringLiteral("Hesabim"), QStringLiteral("HesabimClose")) {}
+    Hesabim();
+    ~Hesabim() override;
+
+    void initialize();
+    void initialize(const QString&) { initialize(); }
+    void disposeTemporarily();
+    void backClick();
+
+    // The value label of each profile row, top to bottom.
+    QList<TextLabel*> values;
+    DisplayObject* sifre_mc = nullptr;
+    DisplayObject* adres_mc = nullptr;
+    DisplayObject* guncelle_btn = nullptr;
+    TextLabel* guncelle_txt = nullptr;
+
+    static inline const QString UPDATE_OFFER = QStringLiteral("Profil Bilgileriniz Güncel Değil mi ?");
+    static inline const QString UPDATE_SENDING = QStringLiteral("İsteğiniz gönderiliyor. Lütfen bekleyiniz.");
+    static inline const QString UPDATE_SENT = QStringLiteral("Bilgileri güncelleme isteği gönderildi..");
+    static inline const QString UPDATE_SENT_EARLIER = QStringLiteral("Bilgileri güncelleme isteğiniz gönderildi.");
+
+protected:
+    void addedToStage() override;
+
+private:
+    void drawGame();
+    DisplayObject* addRow(const QString& name, const QString& title, qreal top, qreal iconRight, qreal iconBottom);
+    void touchBegan(const QString& name);
+    void updateData();
+    void guncelleClick();
+    void gucelleService();
+    void hesabimError();
+    void kapatClick();
+    void oturumuKapat();
+    void sifreDegistirClick();
+    void showOffer(bool offered);
+
+    QList<TextLabel*> m_titles;
+    qreal m_valueLineHeight = 0;
 };

@@ -1,0 +1,164 @@
+#include "screens/Forgot.h"
+#include "analytics/AnalyticsHelper.h"
+#include "crypto/Crypto.h"
+#include "events/NavigationEvent.h"
+#include "net/service/PhpData.h"
+#include "platform/display/Asset.h"
+#include "platform/display/PointerEvent.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextLabel.h"
+#include "settings/ColorSettings.h"
+#include "settings/FontSettings.h"
+#include "settings/GeneralSettings.h"
+#include "utils/CreateTextField.h"
+#include "utils/Dialogs.h"
+#include "utils/FormField.h"
+#include "utils/FormatUtil.h"
+#include "utils/ScreenFrame.h"
+#include <QPointer>
+
+namespace {
+qreal scaled(qreal designSize) { return designSize * GeneralSettings::scaleFactor; }
+qreal textSize(qreal designSize) { return scaled(designSize + FontSettings::LARGE_SIZE); }
+}  // namespace
+
+Forgot::Forgot() : DisplayObject(QStringLiteral("Forgot")) {}
+
+Forgot::~Forgot() = default;
+
+void Forgot::addedToStage()
+{
+    drawGame();
+    stageTextLoader();
+    addEventListener(PointerEvent::CLICK, [this](Event& e) {
+        if (auto* hit = dynamic_cast<DisplayObject*>(e.target()))
+            touchBegan(hit->name());
+    });
+}
+
+void Forgot::drawGame()
+{
+    const qreal width = Stage::current()->size().width();
+    ScreenFrame::entryBand(this, QStringLiteral("Parolamı Unuttum"), true);
+
+    auto* icon = new Asset(QStringLiteral("forgotIcon"));
+    icon->setTapEnabled(false);
+    icon->setScale(GeneralSettings::scaleFactor);
+    icon->setTint(ColorSettings::logo_color);
+    icon->setPos((width - icon->width()) / 2, scaled(ScreenFrame::ENTRY_BAND_HEIGHT + 25));
+    addChild(icon);
+
+    const qreal boxWidth = width - scaled(140);
+    const qreal boxHeight = scaled(100);
+    const qreal boxX = (width - boxWidth) / 2;
+    const qreal top = icon->y() + icon->height() + scaled(75);
+    m_user = std::make_unique<FormField>(this, QStringLiteral("user_bg"), QRectF(boxX, top, boxWidth, boxHeight),
+                                         QStringLiteral("E-Posta"), textSize(30));
+    m_user->placeholder()->setName(QStringLiteral("user_txt"));
+
+    auto* button = new DisplayObject(QStringLiteral("giris_btn"));
+    button->graphics().fillRect(QRectF(0, 0, boxWidth, scaled(90)), ColorSettings::button_blue);
+    button->setPos(boxX, top + boxHeight + scaled(40));
+    addChild(button);
+    auto* label = new TextLabel(QStringLiteral("giris_txt"));
+    label->setTapEnabled(false);
+    CreateTextField::action(label, QStringLiteral("Parolamı Gönder"), textSize(28), QStringLiteral("center"),
+                            FontSettings::semiBoldFont, boxWidth, 0, boxX, 0, Qt::white);
+    label->setY(button->y() + (scaled(90) - label->textHeight()) / 2);
+    addChild(label);
+
+    auto* hint = new TextLabel(QStringLiteral("bilgi_txt"));
+    hint->setTapEnabled(false);
+    CreateTextField::action(hint,
+                            QStringLiteral("Lütfen üye olurken kullanmış olduğunuz e-posta adresini giriniz. "
+                                           "Parolanız e-posta adresine gönderilecektir."),
+                            textSize(24), QStringLiteral("center"), FontSettings::regularFont, boxWidth, 0, boxX,
+                            button->y() + scaled(90) + scaled(30), QColor(0x99, 0x99, 0x99));
+    addChild(hint);
+}
+
+void Forgot::stageTextLoader()
+{
+    const QFont font = FontSettings::font(FontSettings::regularFont, textSize(32));
+    NativeTextField* field = m_user->field();
+    field->setFont(font);
+    field->setColor(QColor(0x42, 0x42, 0x42));
+    field->setAutoCorrect(true);
+    field->setReturnKey(NativeTextField::ReturnKey::Done);
+    field->setKeyboard(NativeTextField::Keyboard::Email);
+    field->setMaxChars(50);
+    const qreal height = qRound(2 * FormatUtil::getTotalFontHeight(field) - font.pixelSize());
+    const QRectF box = m_user->boxRect();
+    field->setViewPort(QRectF(box.x() + scaled(10), box.center().y() - height / 2, box.width(), height));
+}
+
+void Forgot::touchBegan(const QString& name)
+{
+    if (name == QLatin1String("back_btn"))
+        NavigationEvent::send(this, QStringLiteral("ForgotClose"));
+    else if (name == QLatin1String("giris_btn"))
+        girisClick();
+}
+
+void Forgot::initialize()
+{
+    resetScene();
+    setVisible(true);
+    AnalyticsHelper::trackScreenView(QStringLiteral("Parolamı Unuttum"));
+}
+
+void Forgot::disposeTemporarily()
+{
+    m_user->hideField();
+    setVisible(false);
+}
+
+void Forgot::resetScene() { m_user->reset(); }
+
+void Forgot::girisClick()
+{
+    if (!FormatUtil::isValidEmail(m_user->text())) {
+        Dialogs::alert(QStringLiteral("Bilgi!"), QStringLiteral("Lütfen E-Posta adresinizi doğru girdiğinizden emin olunuz."),
+                       Dialogs::OK);
+        return;
+    }
+
+    m_user->hideField();
+    NavigationEvent::loaderOn(this, QStringLiteral("İşleminiz Yapılıyor\n\nLütfen Bekleyiniz."), QStringLiteral("1"));
+    QPointer<Forgot> self(this);
+    PhpData::request(
+        {{QStringLiteral("do"), Crypto::encrypt(QStringLiteral("forgot"))},
+         {QStringLiteral("email"), Crypto::encrypt(m_user->text())}},
+        [self](const QString& reply) {
+            if (!self)
+                return;
+            if (reply == QLatin1String("r=s"))
+                self->forgotSuccess();
+            else if (reply == QLatin1String("r=x"))
+                self->forgotError(QStringLiteral("Uyarı"), QStringLiteral("Üye veritabanımızda kaydınız bulunmamaktadır."));
+            else
+                self->forgotError(QStringLiteral("Uyarı"), Dialogs::UNEXPECTED_ERROR);
+        },
+        [self] {
+            if (self)
+                self->forgotError(Dialogs::CONNECTION_TITLE, Dialogs::CONNECTION_MESSAGE);
+        });
+}
+
+void Forgot::forgotSuccess()
+{
+    NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+    QPointer<Forgot> self(this);
+    Dialogs::alert(QStringLiteral("Bilgi!"), QStringLiteral("Parolanız E-Posta adresine gönderildi."), Dialogs::OK,
+                   [self] {
+                       if (self)
+                           NavigationEvent::send(self, QStringLiteral("ForgotClose"));
+                   });
+}
+
+void Forgot::forgotError(const QString& title, const QString& message)
+{
+    m_user->showField();
+    NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+    Dialogs::alert(title, message, Dialogs::OK);
+}

@@ -1,0 +1,261 @@
+#include "screens/Hesabim.h"
+#include "crypto/Crypto.h"
+#include "data/User_db.h"
+#include "events/NavigationEvent.h"
+#include "net/service/PhpData.h"
+#include "platform/display/Asset.h"
+#include "platform/display/PointerEvent.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextLabel.h"
+#include "settings/ColorSettings.h"
+#include "settings/FontSettings.h"
+#include "settings/GeneralSettings.h"
+#include "utils/CreateTextField.h"
+#include "utils/Dialogs.h"
+#include "utils/ScreenFrame.h"
+#include <QPointer>
+
+namespace {
+qreal scaled(qreal designSize) { return designSize * GeneralSettings::scaleFactor; }
+qreal textSize(qreal designSize) { return scaled(designSize + FontSettings::LARGE_SIZE); }
+
+const QColor GREY(0x99, 0x99, 0x99);
+const QColor DARK(0x42, 0x42, 0x42);
+constexpr qreal TITLE_SIZE = 22;
+constexpr qreal VALUE_SIZE = 28;
+constexpr qreal ROW_GAP = 20;
+constexpr qreal ROW_PADDING = 30;   // the row's height beyond its title and value
+constexpr qreal TITLE_TOP = 10;
+}  // namespace
+
+Hesabim::Hesabim() : DisplayObject(QStringLiteral("Hesabim")) {}
+
+Hesabim::~Hesabim() = default;
+
+void Hesabim::addedToStage()
+{
+    drawGame();
+    addEventListener(PointerEvent::CLICK, [this](Event& e) {
+        if (auto* hit = dynamic_cast<DisplayObject*>(e.target()))
+            touchBegan(hit->name());
+    });
+}
+
+void Hesabim::drawGame()
+{
+    const QSizeF screen = Stage::current()->size();
+    const qreal bar = scaled(ScreenFrame::TITLE_BAR_HEIGHT);
+    graphics().fillRect(QRectF(QPointF(0, 0), screen), Qt::white);
+    ScreenFrame::titleBar(this, QStringLiteral("Hesabım"), true);
+
+    auto* exitIcon = new Asset(QStringLiteral("exitIcon"));
+    exitIcon->setTapEnabled(false);
+    exitIcon->setScale(GeneralSettings::scaleFactor);
+    exitIcon->setTint(ColorSettings::navigation_bar_text);
+    exitIcon->setPos(screen.width() - scaled(20) - exitIcon->width(), (bar - exitIcon->height()) / 2);
+    auto* kapat = new DisplayObject(QStringLiteral("kapat_btn"));
+    kapat->graphics().fillRect(QRectF(exitIcon->x() - scaled(40), 0, exitIcon->width() + scaled(80), bar), Qt::black,
+                               0.0);
+    addChild(kapat);
+    addChild(exitIcon);
+
+    auto* accountIcon = new Asset(QStringLiteral("accountIcon"));
+    accountIcon->setTapEnabled(false);
+    accountIcon->setScale(GeneralSettings::scaleFactor);
+    accountIcon->setTint(ColorSettings::logo_color);
+    accountIcon->setPos(scaled(30), bar + scaled(30));
+    addChild(accountIcon);
+    const qreal iconRight = accountIcon->x() + accountIcon->width();
+    const qreal iconBottom = accountIcon->y() + accountIcon->height();
+
+    TextLabel probe;
+    probe.setFont(FontSettings::font(FontSettings::semiBoldFont, textSize(VALUE_SIZE)));
+    probe.setText(QStringLiteral("A"));
+    m_valueLineHeight = probe.textHeight();
+
+    const QList<QPair<QString, QString>> rows = {
+        {QStringLiteral("ad_mc"), QStringLiteral("Ad Soyad")},
+        {QStringLiteral("sicil_mc"), QStringLiteral("Sicil Numarası")},
+        {QStringLiteral("telefon_mc"), QStringLiteral("Telefon Numarası")},
+        {QStringLiteral("sifre_mc"), QStringLiteral("Parola")},
+        {QStringLiteral("posta_mc"), QStringLiteral("E-Posta Adresi")},
+        {QStringLiteral("kan_mc"), QStringLiteral("Kan Grubu")},
+        {QStringLiteral("okul_mc"), QStringLiteral("Okul")},
+        {QStringLiteral("adres_mc"), QStringLiteral("Adresi")},
+    };
+    qreal top = bar + scaled(30);
+    for (const auto& [name, title] : rows) {
+        DisplayObject* row = addRow(name, title, top, iconRight, iconBottom);
+        top += row->graphics().bounds().height() + scaled(ROW_GAP);
+        if (name == QLatin1String("sifre_mc"))
+            sifre_mc = row;
+        else if (name == QLatin1String("adres_mc"))
+            adres_mc = row;
+    }
+
+    // The link lies over the password row, which stays one tap target.
+    const qreal passwordWidth = sifre_mc->graphics().bounds().width();
+    auto* link = new TextLabel(QStringLiteral("sifre_txt"));
+    link->setTapEnabled(false);
+    CreateTextField::action(link, QStringLiteral("Parolamı Değiştir"), textSize(24), QStringLiteral("right"),
+                            FontSettings::semiBoldFont, passwordWidth, 0, 0, 0, ColorSettings::text_blue, false);
+    const TextLabel* passwordValue = values.at(3);
+    link->setY(passwordValue->y() + (m_valueLineHeight - link->textHeight()) / 2);
+    sifre_mc->addChild(link);
+
+    const qreal buttonWidth = screen.width() - scaled(40);
+    const qreal buttonHeight = scaled(100);
+    guncelle_btn = new DisplayObject(QStringLiteral("guncelle_btn"));
+    guncelle_btn->graphics().fillRect(QRectF(0, 0, buttonWidth, buttonHeight), Qt::black, 0.0);
+    guncelle_btn->setPos((screen.width() - buttonWidth) / 2, screen.height() - buttonHeight - scaled(20));
+    addChild(guncelle_btn);
+    guncelle_txt = new TextLabel(QStringLiteral("guncelle_txt"));
+    guncelle_txt->setTapEnabled(false);
+    CreateTextField::action(guncelle_txt, UPDATE_OFFER, textSize(26), QStringLiteral("center"),
+                            FontSettings::semiBoldFont, buttonWidth, 0, guncelle_btn->x(), 0, ColorSettings::text_blue);
+    guncelle_txt->setY(guncelle_btn->y() + (buttonHeight - guncelle_txt->textHeight()) / 2);
+    addChild(guncelle_txt);
+}
+
+DisplayObject* Hesabim::addRow(const QString& name, const QString& title, qreal top, qreal iconRight, qreal iconBottom)
+{
+    const qreal screenWidth = Stage::current()->size().width();
+    // Rows beside the account icon start right of it; the later ones use the page's width.
+    const qreal x = top <= iconBottom ? iconRight + scaled(30) : scaled(30);
+    const qreal width = screenWidth - scaled(30) - x;
+
+    auto* row = new DisplayObject(name);
+    row->setPos(x, top);
+    addChild(row);
+
+    auto* titleLabel = new TextLabel(name + QStringLiteral("_title"));
+    titleLabel->setTapEnabled(false);
+    CreateTextField::action(titleLabel, title, textSize(TITLE_SIZE), QStringLiteral("left"), FontSettings::regularFont,
+                            width, 0, 0, scaled(TITLE_TOP), GREY);
+    row->addChild(titleLabel);
+    m_titles.append(titleLabel);
+
+    auto* value = new TextLabel(name + QStringLiteral("_txt"));
+    value->setTapEnabled(false);
+    CreateTextField::action(value, QString(), textSize(VALUE_SIZE), QStringLiteral("left"), FontSettings::semiBoldFont,
+                            width, 0, 0, titleLabel->y() + titleLabel->textHeight(), DARK);
+    row->addChild(value);
+    values.append(value);
+
+    ColorSettings::textBackground(row, width, titleLabel->textHeight() + m_valueLineHeight + scaled(ROW_PADDING));
+    return row;
+}
+
+void Hesabim::touchBegan(const QString& name)
+{
+    if (name == QLatin1String("back_btn"))
+        backClick();
+    else if (name == QLatin1String("kapat_btn"))
+        kapatClick();
+    else if (name == QLatin1String("guncelle_btn"))
+        guncelleClick();
+    else if (name == QLatin1String("sifre_mc"))
+        sifreDegistirClick();
+}
+
+void Hesabim::initialize()
+{
+    updateData();
+    setVisible(true);
+}
+
+void Hesabim::disposeTemporarily() { setVisible(false); }
+
+void Hesabim::backClick() { NavigationEvent::send(this, QStringLiteral("HesabimClose")); }
+
+void Hesabim::updateData()
+{
+    const QStringList texts = {User_db::NAME,      User_db::SICIL_NO,  User_db::TELEFON,   QStringLiteral("******"),
+                               User_db::E_POSTA,   User_db::KAN_GRUBU, User_db::EDUCATION, User_db::ADRES};
+    for (int i = 0; i < values.size(); ++i)
+        values.at(i)->setText(texts.at(i));
+
+    if (User_db::PROFILE_UPDATE == QLatin1String("0")) {
+        showOffer(true);
+    } else {
+        guncelle_txt->setText(UPDATE_SENT_EARLIER);
+        guncelle_txt->setColor(GREY);
+        guncelle_btn->setVisible(false);
+    }
+
+    // The address is the one row that grows with its text, so its underline stays under the last line.
+    const TextLabel* adres = values.last();
+    ColorSettings::textBackground(adres_mc, adres_mc->graphics().bounds().width(),
+                                  m_titles.last()->textHeight() + adres->textHeight() + scaled(ROW_PADDING));
+}
+
+void Hesabim::showOffer(bool offered)
+{
+    if (offered) {
+        guncelle_txt->setText(UPDATE_OFFER);
+        guncelle_txt->setColor(ColorSettings::text_blue);
+    }
+    guncelle_btn->setVisible(offered);
+}
+
+void Hesabim::guncelleClick()
+{
+    const QString send = QStringLiteral("Güncelleme İsteği Gönder");
+    QPointer<Hesabim> self(this);
+    Dialogs::confirm(QStringLiteral("Uyarı"),
+                     QStringLiteral("Profil bilgilerinizin güncel olmadığını düşünüyorsanız, bize güncelleme isteği "
+                                    "gönderebilirsiniz. Şube yetkililerimiz talebiniz doğrultusunda sizinle iletişim "
+                                    "kuracaktır."),
+                     send, QStringLiteral("Vazgeç"),
+                     [self, send](const QString& label) {
+                         if (self && label == send)
+                             self->gucelleService();
+                     },
+                     Dialogs::WithoutDialogs::AnswerYes);
+}
+
+void Hesabim::gucelleService()
+{
+    guncelle_txt->setText(UPDATE_SENDING);
+    guncelle_btn->setVisible(false);
+    QPointer<Hesabim> self(this);
+    PhpData::request(
+        {{QStringLiteral("do"), Crypto::encrypt(QStringLiteral("profileupdate"))},
+         {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)}},
+        [self](const QString&) {
+            // Whatever the service answers, the request has reached the branch.
+            User_db::PROFILE_UPDATE = QStringLiteral("1");
+            if (!self)
+                return;
+            self->guncelle_txt->setText(UPDATE_SENT);
+            self->guncelle_txt->setColor(GREY);
+        },
+        [self] {
+            if (self)
+                self->hesabimError();
+        });
+}
+
+void Hesabim::hesabimError()
+{
+    updateData();
+    Dialogs::connectionFailed();
+    showOffer(true);
+}
+
+void Hesabim::kapatClick()
+{
+    const QString logout = QStringLiteral("Oturumu Kapat");
+    QPointer<Hesabim> self(this);
+    Dialogs::confirm(QStringLiteral("Uyarı"), QStringLiteral("Oturumu kapatmak istediğinizden emin misiniz?"), logout,
+                     QStringLiteral("Vazgeç"),
+                     [self, logout](const QString& label) {
+                         if (self && label == logout)
+                             self->oturumuKapat();
+                     },
+                     Dialogs::WithoutDialogs::AnswerYes);
+}
+
+void Hesabim::oturumuKapat() { NavigationEvent::send(this, QStringLiteral("OturumuKapat")); }
+
+void Hesabim::sifreDegistirClick() { NavigationEvent::send(this, QStringLiteral("ParolaDegistir")); }
