@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Tween.h"
+#include <optional>
+
+class Asset;
+class TextLabel;
+
+// The wait overlay: a dark full-screen backdrop that takes every tap, a spinner that turns by
+// itself while it shows, and a white message under it. The shell shows it for "LoaderOn" and
+// hides it for "LoaderOff".
+class Loader : public DisplayObject {
+    Q_OBJECT
+public:
+    static inline const QString DEFAULT_MESSAGE = QStringLiteral("Lütfen bekleyiniz.");
+
+    Loader();
+    ~Loader() override;
+
+    // Shows the message (DEFAULT_MESSAGE when absent) and the spinner when load is "1" or absent.
+    void initialize(std::optional<QString> msg = std::nullopt, std::optional<QString> load = std::nullopt);
+    void disposeTemporarily();
+
+    Asset* bg_mc = nullptr;
+    Asset* load_mc = nullptr;
+    TextLabel* msg_txt = nullptr;
+
+protected:
+    void addedToStage() override;
+
+private:
+    void spin(bool on);
+    Tween m_spin;
+};
