@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -29,6 +28,9 @@ bool isDigits(const QString& text)
     return true;
 }
 
+// ASCII digits only, whatever the C locale says.
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
 // The decimal number grammar: sign, digits with an optional fraction (or a fraction alone), and
 // an optional exponent.
 bool isDecimalNumber(const std::string& s)
@@ -37,10 +39,10 @@ bool isDecimalNumber(const std::string& s)
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
         ++i;
     size_t intDigits = 0, fracDigits = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++intDigits; }
+    while (i < s.size() && isAsciiDigit(s[i])) { ++i; ++intDigits; }
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++fracDigits; }
+        while (i < s.size() && isAsciiDigit(s[i])) { ++i; ++fracDigits; }
     }
     if (intDigits + fracDigits == 0)
         return false;
@@ -49,7 +51,7 @@ bool isDecimalNumber(const std::string& s)
         if (i < s.size() && (s[i] == '+' || s[i] == '-'))
             ++i;
         size_t expDigits = 0;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++expDigits; }
+        while (i < s.size() && isAsciiDigit(s[i])) { ++i; ++expDigits; }
         if (expDigits == 0)
             return false;
     }
