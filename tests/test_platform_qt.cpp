@@ -3,10 +3,14 @@
 #include "platform/qt/QtClock.h"
 #include "platform/qt/QtDeviceInfo.h"
 #include "platform/qt/QtKeyValueStore.h"
+#include "platform/qt/QtNativeDialogs.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtUrlOpener.h"
 #include <QApplication>
+#include <QInputDialog>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
@@ -43,6 +47,8 @@ private slots:
     void activeStateChanges();
     void onlyTheAppsLinksOpen_data();
     void onlyTheAppsLinksOpen();
+    void dialogsAnswerWithTheChosenLabel();
+    void dialogPickerAndNumberEntry();
     void desktopReportsADesktop();
 };
 
@@ -227,6 +233,102 @@ void TestPlatformQt::onlyTheAppsLinksOpen()
     QFETCH(QString, link);
     QFETCH(bool, opens);
     QCOMPARE(QtUrlOpener::isOpenable(QUrl(link)), opens);
+}
+
+namespace {
+template <typename Dialog>
+Dialog* openDialog()
+{
+    Dialog* found = nullptr;
+    (void)QTest::qWaitFor([&] {
+        found = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        return found && found->isVisible();
+    }, 5000);
+    return found;
+}
+
+QPushButton* buttonLabelled(QWidget* dialog, const QString& label)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text() == label)
+            return button;
+    return nullptr;
+}
+}  // namespace
+
+void TestPlatformQt::dialogsAnswerWithTheChosenLabel()
+{
+    QtNativeDialogs dialogs;
+    QStringList answers;
+    dialogs.confirm("Çıkış", "Uygulamadan çıkmak istiyor musunuz?", "Evet", "Hayır",
+                    [&](const QString& label) { answers << label; });
+    QVERIFY2(answers.isEmpty(), "the dialog must not block or answer inside the call");
+    auto* box = openDialog<QMessageBox>();
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), QString("Çıkış"));
+    QCOMPARE(box->text(), QString("Uygulamadan çıkmak istiyor musunuz?"));
+    QPushButton* yes = buttonLabelled(box, "Evet");
+    QVERIFY(yes && buttonLabelled(box, "Hayır"));
+    yes->click();
+    QTRY_COMPARE(answers, QStringList{"Evet"});
+
+    // Escape stands for the last button, and the back key's handling leaves it to the dialog.
+    QtAppLifecycle lifecycle;
+    int backs = 0;
+    lifecycle.setHandlers({{}, {}, [&] { ++backs; }});
+    dialogs.confirm("Uyarı", "Emin misiniz?", "Evet", "Hayır", [&](const QString& label) { answers << label; });
+    box = openDialog<QMessageBox>();
+    QVERIFY(box);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTRY_COMPARE(answers, (QStringList{"Evet", "Hayır"}));
+    QCOMPARE(backs, 0);
+
+    dialogs.alert("Bağlantı Sağlanamadı!", "Lütfen daha sonra tekrar deneyiniz.", "Tamam",
+                  [&](const QString& label) { answers << label; });
+    box = openDialog<QMessageBox>();
+    QVERIFY(box);
+    buttonLabelled(box, "Tamam")->click();
+    QTRY_COMPARE(answers.size(), 3);
+    QCOMPARE(answers.last(), QString("Tamam"));
+}
+
+void TestPlatformQt::dialogPickerAndNumberEntry()
+{
+    QtNativeDialogs dialogs;
+    QList<int> picked;
+    dialogs.pick("Birim", {"mm", "cm", "m"}, 1, [&](int index) { picked << index; });
+    auto* picker = openDialog<QInputDialog>();
+    QVERIFY(picker);
+    QCOMPARE(picker->textValue(), QString("cm"));
+    picker->setTextValue("m");
+    picker->accept();
+    QTRY_COMPARE(picked, QList<int>{2});
+
+    dialogs.pick("Birim", {"mm", "cm"}, 0, [&](int index) { picked << index; });
+    picker = openDialog<QInputDialog>();
+    QVERIFY(picker);
+    picker->reject();
+    QTRY_COMPARE(picked, (QList<int>{2, -1}));
+
+    // Closed by the app: gone, and nobody is told.
+    dialogs.pick("Birim", {"mm", "cm"}, 0, [&](int index) { picked << index; });
+    QPointer<QInputDialog> closing = openDialog<QInputDialog>();
+    QVERIFY(closing);
+    dialogs.closePicker();
+    QTRY_VERIFY(!closing || !closing->isVisible());
+    QTest::qWait(20);
+    QCOMPARE(picked.size(), 2);
+
+    QList<QPair<bool, QString>> entered;
+    dialogs.numberEntry("Değer", "Bir sayı giriniz", "Tamam", "Vazgeç",
+                        [&](bool ok, const QString& text) { entered.append({ok, text}); });
+    auto* entry = openDialog<QInputDialog>();
+    QVERIFY(entry);
+    QCOMPARE(entry->okButtonText(), QString("Tamam"));
+    QCOMPARE(entry->cancelButtonText(), QString("Vazgeç"));
+    entry->setTextValue("12,5");
+    entry->accept();
+    QTRY_COMPARE(entered, (QList<QPair<bool, QString>>{{true, "12,5"}}));
 }
 
 void TestPlatformQt::desktopReportsADesktop()
