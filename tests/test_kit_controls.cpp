@@ -196,6 +196,13 @@ void TestKitControls::checkboxToggles()
         QCOMPARE(box->check, states[i]);
         QCOMPARE(box->check_mc->frame(), states[i] ? 2 : 1);
     }
+    if (QTest::currentDataTag() == QLatin1String("each call toggles")) {
+        auto* empty = new Checkbox();
+        empty->setPos(100, 0);
+        stage->root()->addChild(empty);
+        box->setPos(20, 0);
+        Snapshot::save(stage->render().copy(0, 0, 160, 60), "kit_checkbox_ticked_and_empty");
+    }
 }
 
 void TestKitControls::pageDots_data()

@@ -2,6 +2,7 @@
 #include "component/ScrollList/ScrollList.h"
 #include "platform/display/DataEvent.h"
 #include "platform/display/PointerEvent.h"
+#include "platform/display/Snapshot.h"
 #include "platform/display/Stage.h"
 #include "support/TestPlatform.h"
 #include <QtTest>
@@ -338,7 +339,7 @@ protected:
     {
         for (int i = 0; i < rows; ++i) {
             auto* r = new DisplayObject(QStringLiteral("row%1").arg(i));
-            r->graphics().fillRect(QRectF(0, 0, 600, 100), Qt::white);
+            r->graphics().fillRect(QRectF(0, 0, 600, 100), QColor(0xDC, 0xDE, 0xE3));
             r->setPos(20, 20 + i * 120);
             r->addEventListener(PointerEvent::CLICK, [r, i](Event&) {
                 DataEvent tap(QStringLiteral("row%1").arg(i));
@@ -375,6 +376,7 @@ void TestScrollList::listViewRebuildsAndDropsDraggedTaps()
     clock->advance(2000);
     QCOMPARE(taps, QStringList{"row0"});
     QVERIFY(view->container->y() < 100);
+    Snapshot::save(*stage, "kit_list_view_scrolled");   // rows clipped to the visible rectangle
 
     // Reopening shows the first row at the top, with the same scrolling list.
     ScrollList* before = view->scrollList();
