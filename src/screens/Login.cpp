@@ -85,6 +85,7 @@ void Login::drawGame()
     m_forgotLink->setTapEnabled(false);
     CreateTextField::action(m_forgotLink, QStringLiteral("Unuttunuz mu?"), 28 * s, QStringLiteral("left"),
                             FontSettings::semiBoldFont, boxWidth, 0, 0, 0, ColorSettings::text_blue, false);
+    m_forgotLink->setBoxWidth(m_forgotLink->textWidth());
     m_forgotLink->setPos(passwordBox.right() - m_forgotLink->textWidth(),
                          passwordBox.y() + (boxHeight - m_forgotLink->textHeight()) / 2);
     addChild(m_forgotLink);
@@ -217,7 +218,7 @@ void Login::loginReply(const QString& reply)
             QStringLiteral("Veritabanımızda kaydınız bulunamadı. Lütfen giriş yapmadan önce kaydınızı yapınız."),
             QStringLiteral("Kayıt Ol"), QStringLiteral("Kapat"),
             [this](const QString& label) {
-                if (label == QLatin1String("Kayıt Ol"))
+                if (label == QStringLiteral("Kayıt Ol"))
                     NavigationEvent::send(this, QStringLiteral("RegisterStart"));
             },
             Dialogs::WithoutDialogs::AnswerYes);
@@ -231,7 +232,7 @@ void Login::loginReply(const QString& reply)
                                         "aktivasyon postası hala gelmediyse tekrar istekte bulununuz."),
                          QStringLiteral("Aktivasyon Maili Tekrar Gönder"), QStringLiteral("Kapat"),
                          [this](const QString& label) {
-                             if (label == QLatin1String("Aktivasyon Maili Tekrar Gönder"))
+                             if (label == QStringLiteral("Aktivasyon Maili Tekrar Gönder"))
                                  NavigationEvent::send(this, QStringLiteral("AktivasyonStart"));
                          },
                          Dialogs::WithoutDialogs::AnswerYes);
