@@ -47,6 +47,7 @@ Qt::EnterKeyType enterKeyOf(NativeTextField::ReturnKey key)
 struct NativeTextField::Private {
     QPointer<LineEdit> line;
     QPointer<TextEdit> area;
+    QObject* watched = nullptr;
     QString lastText;
 };
 
@@ -90,14 +91,19 @@ NativeTextField::NativeTextField(bool multiline, QWidget* host) : m_multiline(mu
         });
         w = d->line;
     }
+    d->watched = w;
     w->installEventFilter(this);
     w->show();
 }
 
 NativeTextField::~NativeTextField()
 {
-    delete d->line.data();
-    delete d->area.data();
+    // The filter goes first: while a widget is being destroyed it is no longer a line edit.
+    QWidget* w = widget();
+    if (w) {
+        w->removeEventFilter(this);
+        delete w;
+    }
 }
 
 QWidget* NativeTextField::widget() const
@@ -111,7 +117,7 @@ void NativeTextField::setViewPort(const QRectF& rect)
 {
     m_viewPort = rect;
     if (QWidget* w = widget())
-        w->setGeometry(rect.toAlignedRect());
+        w->setGeometry(qRound(rect.x()), qRound(rect.y()), qRound(rect.width()), qRound(rect.height()));
 }
 
 QString NativeTextField::text() const
@@ -258,7 +264,7 @@ void NativeTextField::typeText(const QString& typed)
 
 bool NativeTextField::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == widget()) {
+    if (watched == static_cast<QObject*>(d->watched)) {
         if (event->type() == QEvent::FocusIn && onFocusIn)
             onFocusIn();
         else if (event->type() == QEvent::FocusOut && onFocusOut)
