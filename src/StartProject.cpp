@@ -68,6 +68,15 @@ bool identityStored()
     const std::optional<QString> stored = AppSharedObject::load(AppSharedObject::USER_OBJECT_ID);
     return stored && !stored->isEmpty() && *stored != LOGGED_OUT;
 }
+
+// The push tags that describe the member, in the order they are checked and set.
+QList<QPair<QString, QString>> memberTags()
+{
+    return {{QStringLiteral("group"), User_db::GROUP},
+            {QStringLiteral("blood"), User_db::KAN_GRUBU},
+            {QStringLiteral("graduate"), User_db::GRADUATE},
+            {QStringLiteral("edu"), User_db::EDUCATION}};
+}
 }  // namespace
 
 StartProject::StartProject() : DisplayObject(QStringLiteral("StartProject")) {}
@@ -397,11 +406,12 @@ void StartProject::checkKeypress()
 
 void StartProject::uygulamadanCikisSoru()
 {
+    const QPointer<StartProject> self(this);
     Dialogs::confirm(
         QUIT_TITLE, QUIT_MESSAGE, QUIT_YES, QUIT_NO,
-        [this](const QString& label) {
-            if (label == QUIT_YES)
-                uygulamadanCikisYap();
+        [self](const QString& label) {
+            if (self && label == QUIT_YES)
+                self->uygulamadanCikisYap();
         },
         Dialogs::WithoutDialogs::DoNothing);
 }
@@ -558,16 +568,6 @@ void StartProject::onTokenRegistered(const QString& token)
 }
 
 void StartProject::onRegFailed() {}
-
-namespace {
-QList<QPair<QString, QString>> memberTags()
-{
-    return {{QStringLiteral("group"), User_db::GROUP},
-            {QStringLiteral("blood"), User_db::KAN_GRUBU},
-            {QStringLiteral("graduate"), User_db::GRADUATE},
-            {QStringLiteral("edu"), User_db::EDUCATION}};
-}
-}  // namespace
 
 void StartProject::onTagsLoaded(const QMap<QString, QString>& deviceTags)
 {
