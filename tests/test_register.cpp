@@ -1,0 +1,520 @@
+// The sign-up form on the whole shell: its checks in their order, what it posts, every reply with
+// its dialog, the agreement overlay and its tick, the e-mail notice and the eye icons.
+#include "Main.h"
+#include "StartProject.h"
+#include "data/Holders.h"
+#include "data/User_db.h"
+#include "component/ScrollList/ScrollList.h"
+#include "objects/Checkbox.h"
+#include "platform/display/Asset.h"
+#include "platform/display/Snapshot.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextLabel.h"
+#include "screens/Agreement.h"
+#include "screens/Register.h"
+#include "settings/GeneralSettings.h"
+#include "support/NavigationRecorder.h"
+#include "support/Tap.h"
+#include "support/TestPlatform.h"
+#include "utils/AppSharedObject.h"
+#include "utils/FormField.h"
+#include <QGraphicsView>
+#include <QtTest>
+#include <memory>
+
+namespace {
+const QString SUCCESS_MESSAGE = QStringLiteral(
+    "E-Posta adresinize aktivasyon bağlantısı gönderildi. Aktivasyon bağlantısına tıkladıktan sonra sisteme giriş "
+    "yapabilirsiniz.");
+
+// The app started with no member stored, the sign-up form opened from the login screen.
+struct App {
+    App()
+    {
+        Holders::resetAll();
+        // A phone, so that the screen views reach the analytics service.
+        platform.device.makeAndroid();
+        AppSharedObject::preload({});
+        platform.settle();
+        main = std::make_unique<Main>();
+        platform.settle();
+        form = static_cast<Register*>(main->shell()->screen(QStringLiteral("Register")));
+        agreement = static_cast<Agreement*>(main->shell()->screen(QStringLiteral("Agreement")));
+        recorder = std::make_unique<NavigationRecorder>(form);
+        NavigationEvent::send(main->shell()->screen(QStringLiteral("Login")), QStringLiteral("RegisterStart"));
+        platform.settle();
+    }
+
+    DisplayObject* screen(const QString& name) const { return main->shell()->screen(name); }
+
+    void fill(const QString& tc, const QString& email, const QString& password, bool tick)
+    {
+        form->tcField()->field()->typeText(tc);
+        form->postaField()->field()->typeText(email);
+        form->parolaField()->field()->typeText(password);
+        if (tick)
+            QVERIFY(Tap::on(QStringLiteral("check_mc")));
+    }
+
+    bool fieldsVisible() const
+    {
+        return form->tcField()->field()->isVisible() && form->postaField()->field()->isVisible()
+            && form->parolaField()->field()->isVisible();
+    }
+    bool fieldsHidden() const
+    {
+        return !form->tcField()->field()->isVisible() && !form->postaField()->field()->isVisible()
+            && !form->parolaField()->field()->isVisible();
+    }
+
+    // Gives the field the focus the way a finger does, in a window that is really active.
+    static bool focus(NativeTextField* field)
+    {
+        QGraphicsView* view = Stage::current()->view();
+        view->show();
+        view->activateWindow();
+        if (!QTest::qWaitForWindowActive(view))
+            return false;
+        field->assignFocus();
+        return QTest::qWaitFor([field] { return field->hasFocus(); }, 1000);
+    }
+
+    TestPlatform platform;
+    std::unique_ptr<Main> main;
+    Register* form = nullptr;
+    Agreement* agreement = nullptr;
+    std::unique_ptr<NavigationRecorder> recorder;
+};
+}  // namespace
+
+class TestRegister : public QObject {
+    Q_OBJECT
+private slots:
+    void opensEmptyAndReportsItsView();
+    void checksInTheirOrder_data();
+    void checksInTheirOrder();
+    void typingLimits();
+    void postsTheFieldsInOrder_data();
+    void postsTheFieldsInOrder();
+    void successClosesOnlyWhenDismissed();
+    void successWithoutDialogsClosesAtOnce();
+    void otherReplies_data();
+    void otherReplies();
+    void agreementTicksTheBox();
+    void agreementOpensAtItsStart();
+    void agreementText();
+    void tickingDirectlyToggles();
+    void emailNoticeMovesWhatLiesBelow();
+    void eyeIcons();
+    void reopeningResetsTheForm();
+    void backButtonReturnsToLogin();
+    void snapshots();
+};
+
+void TestRegister::opensEmptyAndReportsItsView()
+{
+    App app;
+    QVERIFY(app.form->isVisible());
+    QVERIFY(!app.screen("Login")->isVisible());
+    QVERIFY(app.fieldsVisible());
+    QVERIFY(!app.form->checkbox()->check);
+    QVERIFY(app.form->parolaField()->field()->displayAsPassword());
+    QVERIFY(app.form->tcField()->placeholder()->isVisible());
+    QVERIFY(!app.form->showPassIcon->isVisible());
+    QVERIFY(!app.form->showPassFillIcon->isVisible());
+    QVERIFY(!app.form->uyari_mc->isVisible());
+    QCOMPARE(app.platform.analytics.screenViews.count("Kayit Ol"), 1);
+}
+
+void TestRegister::checksInTheirOrder_data()
+{
+    QTest::addColumn<QString>("tc");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("tick");
+    QTest::addColumn<QString>("message");
+
+    const QString tcMessage = "Lütfen TC Kimlik numaranızı giriniz.";
+    const QString emailMessage = "Lütfen E-Posta adresinizi doğru girdiğinizden emin olunuz.";
+    const QString lengthMessage = "Lütfen en az 4 karakterli bir parola belirleyiniz.";
+    const QString agreementMessage = "Kullanıcı sözleşmesini onaylamadan kayıt olamazsınız.";
+    QTest::newRow("everything empty, box unticked") << "" << "" << "" << false << tcMessage;
+    QTest::newRow("identity empty, rest fine") << "" << "ali@ornek.com" << "abcd" << true << tcMessage;
+    QTest::newRow("e-mail empty") << "12345678901" << "" << "" << false << emailMessage;
+    QTest::newRow("e-mail in capitals") << "12345678901" << "ALI@ORNEK.COM" << "abcd" << true << emailMessage;
+    QTest::newRow("e-mail without domain") << "1" << "ali@" << "abcd" << true << emailMessage;
+    QTest::newRow("password of 3") << "1" << "ali@ornek.com" << "abc" << true << lengthMessage;
+    QTest::newRow("password of 4, box unticked") << "1" << "ali@ornek.com" << "abcd" << false << agreementMessage;
+}
+
+void TestRegister::checksInTheirOrder()
+{
+    QFETCH(QString, tc);
+    QFETCH(QString, email);
+    QFETCH(QString, password);
+    QFETCH(bool, tick);
+    QFETCH(QString, message);
+
+    App app;
+    app.fill(tc, email, password, tick);
+    QVERIFY(Tap::on("giris_btn"));
+    app.platform.settle();
+
+    QCOMPARE(app.platform.dialogs.shown.size(), 1);
+    QCOMPARE(app.platform.dialogs.last().title, QString("Bilgi!"));
+    QCOMPARE(app.platform.dialogs.last().message, message);
+    QCOMPARE(app.platform.dialogs.last().buttons, QStringList({"Tamam"}));
+    QCOMPARE(app.platform.service.count("register"), 0);
+    QVERIFY(app.fieldsVisible());
+    QCOMPARE(app.form->tcField()->text(), tc);
+    QVERIFY(!app.recorder->ids.contains("LoaderOn"));
+}
+
+void TestRegister::typingLimits()
+{
+    App app;
+    NativeTextField* tc = app.form->tcField()->field();
+    tc->typeText("12a3-45678901234");
+    QCOMPARE(tc->text(), QString("12345678901"));
+
+    NativeTextField* password = app.form->parolaField()->field();
+    // Only a-z, A-Z and digits: the Turkish letters, blanks and signs are dropped.
+    password->typeText("şifre Çok1ğüIıöÖ_!abc");
+    QCOMPARE(password->text(), QString("ifreok1Iabc"));
+    password->typeText("defghij");
+    QCOMPARE(password->text(), QString("ifreok1Iabcdefg"));
+
+    NativeTextField* email = app.form->postaField()->field();
+    email->typeText(QString(60, 'a'));
+    QCOMPARE(email->text().size(), 50);
+}
+
+void TestRegister::postsTheFieldsInOrder_data()
+{
+    QTest::addColumn<bool>("android");
+    QTest::addColumn<QString>("platformText");
+    QTest::newRow("android") << true << "Android";
+    QTest::newRow("not android") << false << "iOS";
+}
+
+void TestRegister::postsTheFieldsInOrder()
+{
+    QFETCH(bool, android);
+    QFETCH(QString, platformText);
+
+    App app;
+    GeneralSettings::ANDROID = android;
+    User_db::DEVICE_ID = "device-7";
+    User_db::TOKEN = "token-9";
+    app.platform.service.hold("register");
+    // Eleven digits is the longest, a shorter number is posted as typed.
+    app.fill("1234567", " ali.veli@ornek.com.tr", "Ab12", true);
+    QVERIFY(Tap::on("giris_btn"));
+    app.platform.settle();
+
+    QCOMPARE(app.platform.service.count("register"), 1);
+    const auto request = app.platform.service.last("register");
+    const QList<QPair<QString, QString>> expected = {{"do", "register"},       {"deviceid", "device-7"},
+                                                     {"token", "token-9"},      {"identid", "1234567"},
+                                                     {"email", " ali.veli@ornek.com.tr"}, {"pwd", "Ab12"},
+                                                     {"platform", platformText}};
+    QCOMPARE(request.pairs, expected);
+    QVERIFY(app.fieldsHidden());
+    QCOMPARE(app.recorder->ids, QStringList({"LoaderOn"}));
+    QCOMPARE(app.recorder->params.last().value("msg"), QString("Kaydınız Yapılıyor\n\nLütfen Bekleyiniz."));
+    QCOMPARE(app.recorder->params.last().value("load"), QString("1"));
+    QVERIFY(app.screen("Loader")->isVisible());
+    // The form writes nothing of what was typed into the member record.
+    QCOMPARE(User_db::PASS, QString());
+    QVERIFY(User_db::IDENT_ID != "1234567");
+}
+
+void TestRegister::successClosesOnlyWhenDismissed()
+{
+    App app;
+    app.platform.service.reply("register", "r=s");
+    app.fill("12345678901", "ali@ornek.com", "abcd", true);
+    QVERIFY(Tap::on("giris_btn"));
+    app.platform.settle();
+
+    QCOMPARE(app.recorder->ids, QStringList({"LoaderOn", "LoaderOff"}));
+    QVERIFY(!app.screen("Loader")->isVisible());
+    QVERIFY(app.platform.dialogs.isOpen());
+    QCOMPARE(app.platform.dialogs.current().title, QString("Bilgi!"));
+    QCOMPARE(app.platform.dialogs.current().message, SUCCESS_MESSAGE);
+    QVERIFY(app.form->isVisible());
+    QVERIFY(app.fieldsHidden());
+
+    QVERIFY(app.platform.dialogs.answer("Tamam"));
+    app.platform.settle();
+    QCOMPARE(app.recorder->ids.last(), QString("RegisterClose"));
+    QVERIFY(!app.form->isVisible());
+    QVERIFY(app.screen("Login")->isVisible());
+    QVERIFY(app.fieldsHidden());
+}
+
+void TestRegister::successWithoutDialogsClosesAtOnce()
+{
+    App app;
+    app.platform.dialogs.setAvailable(false);
+    app.platform.service.reply("register", "r=s");
+
+    // A failed check shows nothing and gives the fields back.
+    app.fill("", "ali@ornek.com", "abcd", true);
+    QVERIFY(Tap::on("giris_btn"));
+    app.platform.settle();
+    QVERIFY(app.platform.dialogs.shown.isEmpty());
+    QVERIFY(app.fieldsVisible());
+
+    app.form->tcField()->field()->typeText("1");
+    QVERIFY(Tap::on("giris_btn"));
+    app.platform.settle();
+    QCOMPARE(app.recorder->ids, QStringList({"LoaderOn", "LoaderOff", "RegisterClose"}));
+    QVERIFY(app.screen("Login")->isVisible());
+    QVERIFY(app.platform.dialogs.shown.isEmpty());
+}
+
+void TestRegister::otherReplies_data()
+{
+    QTest::addColumn<bool>("transportFails");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("r=x") << false << "r=x" << "Uyarı"
+                         << "Üye veritabanımızda kaydınız bulunamadı. Lütfen Oda yöneticileri ile iletişime geçiniz.";
+    QTest::newRow("r=1") << false << "r=1" << "Uyarı"
+                         << "Aktivasyon maili gönderildi. Lütfen E-posta adresinizi kontrol ediniz.";
+    QTest::newRow("r=2") << false << "r=2" << "Uyarı"
+                         << "Sisteme kayıtlı görünüyorsunuz. Lütfen giriş yapmayı deneyiniz.";
+    QTest::newRow("r=3") << false << "r=3" << "Önemli Uyarı"
+                         << "Girmiş olduğunuz e-mail adresi zuk veritabanında kayıtlı e-mail adresi ile uyuşmuyor. "
+                            "Lütfen kayıtlı e-mail adresinizi giriniz.";
+    const QString unexpected = "Beklenmeyen bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.";
+    QTest::newRow("empty body") << false << "" << "Uyarı" << unexpected;
+    QTest::newRow("success code with a line break") << false << "r=s\n" << "Uyarı" << unexpected;
+    QTest::newRow("unknown code") << false << "r=9" << "Uyarı" << unexpected;
+    QTest::newRow("transport failure") << true << "" << "Bağlantı Sağlanamadı!"
+                                       << "Aktif bir internet bağlantısına sahip olduğunuzdan emin olunuz. Lütfen "
+                                          "daha sonra tekrar deneyiniz.";
+}
+
+void TestRegister::otherReplies()
+{
+    QFETCH(bool, transportFails);
+    QFETCH(QString, reply);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+
+    App app;
+    if (transportFails)
+        app.platform.service.fail("register");
+    else
+        app.platform.service.reply("register", reply);
+    app.fill("12345678901", "ali@ornek.com", "abcd", true);
+    QVERIFY(Tap::on("giris_btn"));
+    app.platform.settle();
+
+    QCOMPARE(app.recorder->ids, QStringList({"LoaderOn", "LoaderOff"}));
+    QVERIFY(!app.screen("Loader")->isVisible());
+    QCOMPARE(app.platform.dialogs.shown.size(), 1);
+    QCOMPARE(app.platform.dialogs.last().title, title);
+    QCOMPARE(app.platform.dialogs.last().message, message);
+    QCOMPARE(app.platform.dialogs.last().buttons, QStringList({"Tamam"}));
+    // The form stays with what was typed; the box keeps its state.
+    QVERIFY(app.fieldsVisible());
+    QCOMPARE(app.form->tcField()->text(), QString("12345678901"));
+    QCOMPARE(app.form->postaField()->text(), QString("ali@ornek.com"));
+    QCOMPARE(app.form->parolaField()->text(), QString("abcd"));
+    QVERIFY(app.form->checkbox()->check);
+
+    QVERIFY(app.platform.dialogs.answer("Tamam"));
+    app.platform.settle();
+    QVERIFY(app.form->isVisible());
+    QVERIFY(!app.recorder->ids.contains("RegisterClose"));
+}
+
+void TestRegister::agreementTicksTheBox()
+{
+    App app;
+    app.form->tcField()->field()->typeText("123");
+    QVERIFY(Tap::on("check_txt"));
+    QCOMPARE(app.recorder->ids, QStringList({"AgreementStart"}));
+    QVERIFY(app.agreement->isVisible());
+    QVERIFY(app.form->isVisible());
+    QVERIFY(app.fieldsHidden());
+    QCOMPARE(app.platform.analytics.screenViews.count("Agreement"), 1);
+
+    // The backdrop takes the taps meant for the form beneath.
+    QVERIFY(Tap::on("giris_btn"));
+    app.platform.settle();
+    QVERIFY(app.platform.dialogs.shown.isEmpty());
+    QCOMPARE(app.recorder->ids, QStringList({"AgreementStart"}));
+
+    QVERIFY(Tap::on("sozlesme_btn"));
+    QVERIFY(!app.agreement->isVisible());
+    QVERIFY(app.fieldsVisible());
+    QCOMPARE(app.form->tcField()->text(), QString("123"));
+    QVERIFY(app.form->checkbox()->check);
+    QCOMPARE(app.form->checkbox()->check_mc->frame(), 2);
+
+    // A ticked box stays ticked.
+    QVERIFY(Tap::on("check_txt"));
+    QVERIFY(Tap::on("sozlesme_btn"));
+    QVERIFY(app.form->checkbox()->check);
+}
+
+void TestRegister::agreementOpensAtItsStart()
+{
+    App app;
+    QVERIFY(Tap::on("check_txt"));
+    DisplayObject* holder = app.agreement->container;
+    const qreal top = holder->y();
+    QVERIFY(app.agreement->contentHeight() > app.agreement->scrollList()->visibleRect().height());
+
+    const QPointF middle(320, 600);
+    Tap::drag(middle, middle - QPointF(0, 400), 10);
+    app.platform.clock.advance(5000);
+    app.platform.settle();
+    QVERIFY(holder->y() < top);
+
+    QVERIFY(Tap::on("sozlesme_btn"));
+    QVERIFY(Tap::on("check_txt"));
+    QCOMPARE(app.agreement->container->y(), top);
+    QCOMPARE(app.agreement->sozlesme_txt->text(), Agreement::sozlesme());
+}
+
+void TestRegister::agreementText()
+{
+    const QString text = Agreement::sozlesme();
+    QCOMPARE(text.size(), 5617);
+    const QStringList lines = text.split('\n');
+    QCOMPARE(lines.size(), 42);
+    QCOMPARE(lines.count(QString()), 5);
+
+    // Six sections, each opening with its heading; twelve lettered rights and duties.
+    QStringList headings;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i == 0 || lines.at(i - 1).isEmpty())
+            headings << lines.at(i);
+    }
+    QCOMPARE(headings.size(), 6);
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(headings.at(i).startsWith(QString::number(i + 1) + ". "), qPrintable(headings.at(i)));
+    int lettered = 0;
+    for (const QString& line : lines)
+        lettered += QRegularExpression("^[a-l]\\) ").match(line).hasMatch() ? 1 : 0;
+    QCOMPARE(lettered, 2 + 12);
+    QVERIFY(text.contains("ZUK Veskar Şubesi"));
+}
+
+void TestRegister::tickingDirectlyToggles()
+{
+    App app;
+    QVERIFY(Tap::on("check_mc"));
+    QVERIFY(app.form->checkbox()->check);
+    QVERIFY(Tap::on("check_mc"));
+    QVERIFY(!app.form->checkbox()->check);
+    QVERIFY(app.recorder->ids.isEmpty());
+}
+
+void TestRegister::emailNoticeMovesWhatLiesBelow()
+{
+    App app;
+    const qreal s = GeneralSettings::scaleFactor;
+    const qreal parolaTop = app.form->parolaField()->box()->y();
+    const qreal fieldTop = app.form->parolaField()->field()->viewPort().y();
+    const qreal buttonTop = app.form->giris_btn->y();
+    const qreal checkTop = app.form->checkbox()->y();
+    const qreal shift = app.form->uyari_mc->height() + 10 * s;
+
+    QVERIFY(App::focus(app.form->postaField()->field()));
+    QVERIFY(app.form->uyari_mc->isVisible());
+    QCOMPARE(app.form->uyari_mc->y(), app.form->postaField()->box()->y() + 110 * s);
+    QCOMPARE(app.form->parolaField()->box()->y(), parolaTop + shift);
+    QCOMPARE(app.form->parolaField()->field()->viewPort().y(), fieldTop + shift);
+    QCOMPARE(app.form->giris_btn->y(), buttonTop + shift);
+    QCOMPARE(app.form->checkbox()->y(), checkTop + shift);
+    Snapshot::save(*app.main->stage(), "register_email_notice");
+
+    QVERIFY(App::focus(app.form->tcField()->field()));
+    QVERIFY(!app.form->uyari_mc->isVisible());
+    QCOMPARE(app.form->parolaField()->box()->y(), parolaTop);
+    QCOMPARE(app.form->parolaField()->field()->viewPort().y(), fieldTop);
+    QCOMPARE(app.form->giris_btn->y(), buttonTop);
+
+    // A tap on the password box gives its field the focus.
+    QVERIFY(Tap::on("parola_bg"));
+    QVERIFY(QTest::qWaitFor([&] { return app.form->parolaField()->field()->hasFocus(); }, 1000));
+}
+
+void TestRegister::eyeIcons()
+{
+    App app;
+    NativeTextField* password = app.form->parolaField()->field();
+    password->typeText("ab");
+    QVERIFY(app.form->showPassIcon->isVisible());
+    QVERIFY(!app.form->showPassFillIcon->isVisible());
+
+    QVERIFY(Tap::on("showPassIcon"));
+    QVERIFY(!password->displayAsPassword());
+    QVERIFY(app.form->showPassFillIcon->isVisible());
+    QVERIFY(!app.form->showPassIcon->isVisible());
+
+    // Emptying the field hides both and keeps the mode.
+    QTest::keyClick(password->widget(), Qt::Key_Backspace);
+    QTest::keyClick(password->widget(), Qt::Key_Backspace);
+    QCOMPARE(password->text(), QString());
+    QVERIFY(!app.form->showPassIcon->isVisible());
+    QVERIFY(!app.form->showPassFillIcon->isVisible());
+    QVERIFY(!password->displayAsPassword());
+    password->typeText("c");
+    QVERIFY(app.form->showPassFillIcon->isVisible());
+
+    QVERIFY(Tap::on("showPassFillIcon"));
+    QVERIFY(password->displayAsPassword());
+    QVERIFY(app.form->showPassIcon->isVisible());
+}
+
+void TestRegister::reopeningResetsTheForm()
+{
+    App app;
+    app.fill("123", "ali@ornek.com", "abcd", true);
+    QVERIFY(Tap::on("showPassIcon"));
+    QVERIFY(Tap::on("back_btn"));
+    QVERIFY(app.fieldsHidden());
+
+    NavigationEvent::send(app.screen("Login"), "RegisterStart");
+    QVERIFY(app.fieldsVisible());
+    QCOMPARE(app.form->tcField()->text(), QString());
+    QCOMPARE(app.form->postaField()->text(), QString());
+    QCOMPARE(app.form->parolaField()->text(), QString());
+    QVERIFY(app.form->tcField()->placeholder()->isVisible());
+    QVERIFY(app.form->parolaField()->field()->displayAsPassword());
+    QVERIFY(!app.form->showPassIcon->isVisible());
+    QVERIFY(!app.form->showPassFillIcon->isVisible());
+    QVERIFY(!app.form->checkbox()->check);
+    QCOMPARE(app.platform.analytics.screenViews.count("Kayit Ol"), 2);
+}
+
+void TestRegister::backButtonReturnsToLogin()
+{
+    App app;
+    QVERIFY(Tap::on("back_btn"));
+    QCOMPARE(app.recorder->ids, QStringList({"RegisterClose"}));
+    QVERIFY(!app.form->isVisible());
+    QVERIFY(app.screen("Login")->isVisible());
+    QCOMPARE(app.platform.service.requests.size(), 0);
+}
+
+void TestRegister::snapshots()
+{
+    App app;
+    app.fill("12345678901", "ali@ornek.com", "abcd", true);
+    QVERIFY(!Snapshot::save(*app.main->stage(), "register").isEmpty());
+    QVERIFY(Tap::on("check_txt"));
+    QVERIFY(!Snapshot::save(*app.main->stage(), "agreement").isEmpty());
+}
+
+QTEST_MAIN(TestRegister)
+#include "test_register.moc"
