@@ -1,6 +1,7 @@
 #include "DemoHttpServer.h"
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 
 DemoHttpServer::DemoHttpServer(Responder responder, QObject* parent)
     : QObject(parent), m_responder(std::move(responder))
@@ -96,7 +97,16 @@ void DemoHttpServer::readFrom(QTcpSocket* socket)
         return;
     }
     request.body = buffer.mid(bodyStart, length);
-    answer(socket, m_responder(request));
+    const Response response = m_responder(request);
+    if (m_replyDelayMs == 0) {
+        answer(socket, response);
+        return;
+    }
+    // Nothing more is read from this connection; the answer goes out later unless the client
+    // has gone by then (the socket is the timer's context).
+    socket->setProperty("zukAnswered", true);
+    socket->setProperty("zukBuffer", QByteArray());
+    QTimer::singleShot(m_replyDelayMs, Qt::PreciseTimer, socket, [this, socket, response] { answer(socket, response); });
 }
 
 void DemoHttpServer::answer(QTcpSocket* socket, const Response& response)

@@ -37,6 +37,11 @@ public:
     quint16 port() const { return m_server.serverPort(); }
     QString errorString() const { return m_server.errorString(); }
 
+    // Holds every answer back this long after its request has arrived, as a distant service
+    // would; 0 (the default) answers at once. The wait does not block other connections.
+    void setReplyDelay(int ms) { m_replyDelayMs = qMax(0, ms); }
+    int replyDelay() const { return m_replyDelayMs; }
+
 private:
     void accept();
     void readFrom(QTcpSocket* socket);
@@ -44,4 +49,5 @@ private:
 
     Responder m_responder;
     QTcpServer m_server;
+    int m_replyDelayMs = 0;
 };

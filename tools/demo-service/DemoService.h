@@ -51,6 +51,10 @@ public:
 
     DemoData& data() { return m_data; }
 
+    // Holds every HTTP answer back this long (ms) after its request, as a distant service would.
+    void setReplyDelay(int ms) { m_http.setReplyDelay(ms); }
+    int replyDelay() const { return m_http.replyDelay(); }
+
     // Turns logging of the operations off (the tests' output stays readable) or back on.
     void setLogging(bool on) { m_logging = on; }
 

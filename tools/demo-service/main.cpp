@@ -16,14 +16,25 @@ int main(int argc, char** argv)
                                         QStringLiteral("port"), QString::number(DemoService::DEFAULT_PORT));
     const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("The demo data directory."),
                                         QStringLiteral("dir"), DemoData::defaultDir());
+    const QCommandLineOption delayOption(QStringLiteral("delay-ms"),
+                                         QStringLiteral("Hold every answer back this many milliseconds."),
+                                         QStringLiteral("ms"), QStringLiteral("0"));
     parser.addOption(portOption);
     parser.addOption(dataOption);
+    parser.addOption(delayOption);
     parser.process(app);
 
     bool portOk = false;
     const uint port = parser.value(portOption).toUInt(&portOk);
     if (!portOk || port > 65535) {
         std::fprintf(stderr, "zuk-demo-service: --port takes a number from 0 to 65535\n");
+        return 2;
+    }
+
+    bool delayOk = false;
+    const int delayMs = parser.value(delayOption).toInt(&delayOk);
+    if (!delayOk || delayMs < 0) {
+        std::fprintf(stderr, "zuk-demo-service: --delay-ms takes a number of milliseconds, 0 or more\n");
         return 2;
     }
 
@@ -34,6 +45,7 @@ int main(int argc, char** argv)
         return 2;
     }
     DemoService service(std::move(data));
+    service.setReplyDelay(delayMs);
     if (!service.listen(static_cast<quint16>(port))) {
         std::fprintf(stderr, "zuk-demo-service: cannot listen on 127.0.0.1:%u: %s\n", port,
                      qPrintable(service.errorString()));
