@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+// Handlers of pages are registered as "GET <path>".
+static const QString PAGE_PREFIX = QStringLiteral("GET ");
+
 // Function-local, so that registrations from the static initialisers of other files find it
 // built whatever the order of initialisation.
 static QHash<QString, DemoService::Handler>& registry()
@@ -32,7 +35,11 @@ DemoService::DemoService(DemoData data, QObject* parent)
 
 bool DemoService::listen(quint16 port)
 {
-    return m_http.listen(port);
+    if (!m_http.listen(port))
+        return false;
+    // Links the service hands out (the activation mail's) point back at where it listens.
+    m_data.setSetting(QStringLiteral("origin"), QStringLiteral("http://127.0.0.1:%1").arg(this->port()));
+    return true;
 }
 
 QUrl DemoService::serviceUrl() const
@@ -48,7 +55,8 @@ QUrl DemoService::imageUrl() const
 QString DemoService::answer(const DemoRequest& request)
 {
     const QString operation = request.operation();
-    const auto it = registry().constFind(operation);
+    // Pages ("GET <path>") are opened in a browser, never posted.
+    const auto it = operation.startsWith(PAGE_PREFIX) ? registry().constEnd() : registry().constFind(operation);
     const QString reply = it == registry().constEnd() ? QString() : it.value()(request, m_data);
     log(operation, reply);
     return reply;
@@ -67,6 +75,15 @@ DemoHttpServer::Response DemoService::respond(const DemoHttpServer::Request& req
     }
     if (request.path.startsWith("/img/") && (request.method == "GET" || request.method == "HEAD"))
         return picture(request.path.mid(5));
+    // A page a member opens from a mail, such as the activation link: the handler registered as
+    // "GET <path>" answers it from the query's fields.
+    if (request.method == "GET") {
+        const auto page = registry().constFind(PAGE_PREFIX + QString::fromUtf8(request.path));
+        if (page != registry().constEnd()) {
+            response.body = page.value()(DemoRequest::fromFormBody(request.query), m_data).toUtf8();
+            return response;
+        }
+    }
     response.status = 404;
     return response;
 }
