@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QHash>
+#include <QHostAddress>
 #include <QObject>
 #include <QTcpServer>
 #include <functional>
@@ -35,6 +36,7 @@ public:
     // Listens on 127.0.0.1 only; port 0 takes a free one.
     bool listen(quint16 port);
     quint16 port() const { return m_server.serverPort(); }
+    QHostAddress address() const { return m_server.serverAddress(); }
     QString errorString() const { return m_server.errorString(); }
 
     // Holds every answer back this long after its request has arrived, as a distant service

@@ -42,6 +42,7 @@ public:
     // Starts listening on 127.0.0.1; port 0 takes a free one.
     bool listen(quint16 port = DEFAULT_PORT);
     quint16 port() const { return m_http.port(); }
+    QHostAddress address() const { return m_http.address(); }
     QString errorString() const { return m_http.errorString(); }
     QUrl serviceUrl() const;   // http://127.0.0.1:<port>/service/index.php
     QUrl imageUrl() const;     // http://127.0.0.1:<port>/img/

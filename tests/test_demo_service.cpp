@@ -1,0 +1,299 @@
+// The demo member service: its HTTP on the loopback interface (forms, pictures, paths outside the
+// picture folder, wrong methods, oversized bodies), the member operations with the device binding
+// and their codes, the home page's operations from the demo data, the operation registry, and a
+// log that never holds a field value.
+#include "DemoData.h"
+#include "DemoService.h"
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QtTest>
+#include <memory>
+
+namespace {
+const QString MEMBER = QStringLiteral("10000000146");
+const QString PASSWORD = QStringLiteral("demo1234");
+
+std::unique_ptr<DemoService> startService()
+{
+    DemoData data;
+    if (!data.load(DemoData::defaultDir()))
+        return nullptr;
+    auto service = std::make_unique<DemoService>(std::move(data));
+    service->setLogging(false);
+    if (!service->listen(0))
+        return nullptr;
+    return service;
+}
+
+QString ask(DemoService& service, const QList<QPair<QString, QString>>& fields)
+{
+    return service.answer(DemoRequest(fields));
+}
+
+QString login(DemoService& service, const QString& identId, const QString& password, const QString& device)
+{
+    return ask(service, {{"do", "login"}, {"deviceid", device}, {"token", ""}, {"platform", "iOS"},
+                         {"identid", identId}, {"pwd", password}});
+}
+
+// One raw HTTP exchange, byte for byte, so that paths reach the server as written.
+QByteArray exchange(quint16 port, const QByteArray& request)
+{
+    // The server runs on this thread: wait by running the event loop, never by blocking.
+    QTcpSocket socket;
+    QByteArray response;
+    QObject::connect(&socket, &QTcpSocket::connected, [&] { socket.write(request); });
+    QObject::connect(&socket, &QTcpSocket::readyRead, [&] { response += socket.readAll(); });
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    QElapsedTimer timer;
+    timer.start();
+    while (socket.state() != QAbstractSocket::UnconnectedState && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return response + socket.readAll();
+}
+
+QByteArray post(quint16 port, const QByteArray& target, const QByteArray& body)
+{
+    return exchange(port, "POST " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                          "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                              QByteArray::number(body.size()) + "\r\n\r\n" + body);
+}
+
+int status(const QByteArray& response) { return response.mid(9, 3).toInt(); }
+QByteArray body(const QByteArray& response) { return response.mid(response.indexOf("\r\n\r\n") + 4); }
+}  // namespace
+
+class TestDemoService : public QObject {
+    Q_OBJECT
+private slots:
+    void listensOnLoopbackOnly();
+    void http_data();
+    void http();
+    void formBodyIsDecoded();
+    void loginCodes_data();
+    void loginCodes();
+    void firstLoginBindsTheDevice();
+    void deviceChangeIsGranted();
+    void maintenance();
+    void profile();
+    void homeOperations();
+    void registryTakesNewOperationsWithSharedData();
+    void logHoldsNoFieldValue();
+};
+
+void TestDemoService::listensOnLoopbackOnly()
+{
+    auto service = startService();
+    QVERIFY(service);
+    QVERIFY(service->port() != 0);
+    QCOMPARE(service->address(), QHostAddress(QHostAddress::LocalHost));
+    QCOMPARE(service->serviceUrl().host(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(service->serviceUrl().path(), QStringLiteral("/service/index.php"));
+    QCOMPARE(service->imageUrl().toString(), QStringLiteral("http://127.0.0.1:%1/img/").arg(service->port()));
+    QVERIFY(service->port() != 0);
+}
+
+void TestDemoService::http_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("contentType");
+    const QByteArray head = " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    QTest::newRow("picture") << "GET /img/demo.png" + head << 200 << QByteArray("image/png");
+    QTest::newRow("missing picture") << "GET /img/none.png" + head << 404 << QByteArray();
+    QTest::newRow("dot-dot out of the folder") << "GET /img/../members.txt" + head << 404 << QByteArray();
+    QTest::newRow("encoded dot-dot") << "GET /img/%2e%2e/members.txt" + head << 404 << QByteArray();
+    QTest::newRow("absolute path") << "GET /img//etc/passwd" + head << 404 << QByteArray();
+    QTest::newRow("the folder itself") << "GET /img/" + head << 404 << QByteArray();
+    QTest::newRow("service by GET") << "GET /service/index.php" + head << 405 << QByteArray();
+    QTest::newRow("other path") << QByteArray("POST /other.php HTTP/1.1\r\nContent-Length: 0\r\n\r\n") << 404 << QByteArray();
+    QTest::newRow("garbage") << QByteArray("HELLO\r\n\r\n") << 400 << QByteArray();
+    QTest::newRow("body too large")
+        << QByteArray("POST /service/index.php HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n") << 413 << QByteArray();
+    QTest::newRow("chunked") << QByteArray("POST /service/index.php HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n")
+                             << 411 << QByteArray();
+}
+
+void TestDemoService::http()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, status);
+    QFETCH(QByteArray, contentType);
+    auto service = startService();
+    QVERIFY(service);
+    const QByteArray response = exchange(service->port(), request);
+    QCOMPARE(::status(response), status);
+    if (!contentType.isEmpty()) {
+        QVERIFY(response.contains("Content-Type: " + contentType));
+        QVERIFY(body(response).startsWith("\x89PNG"));
+    }
+}
+
+void TestDemoService::formBodyIsDecoded()
+{
+    auto service = startService();
+    QVERIFY(service);
+    // Fields split over several reads, the stamp in the query, "+" and %XX in the values.
+    const QByteArray form = "do=login&deviceid=dev+1&token=&platform=iOS&identid=" + MEMBER.toUtf8() + "&pwd=demo%31234";
+    const QByteArray response = post(service->port(), "/service/index.php?v=2025115930042", form);
+    QCOMPARE(status(response), 200);
+    QCOMPARE(body(response), QByteArray("r=2"));
+    QCOMPARE(service->data().member(MEMBER)->deviceId, QStringLiteral("dev 1"));
+    // An operation the service does not know yet: an empty reply.
+    QCOMPARE(body(post(service->port(), "/service/index.php", "do=courselist")), QByteArray());
+    QCOMPARE(body(post(service->port(), "/service/index.php", "")), QByteArray());
+
+    const DemoRequest last = DemoRequest::fromFormBody("a=1&a=2&b=%C3%A7+%7E%7C&c");
+    QCOMPARE(last.value("a"), QStringLiteral("2"));
+    QCOMPARE(last.value("b"), QStringLiteral("ç ~|"));
+    QVERIFY(last.has("c"));
+    QCOMPARE(last.value("missing"), QString());
+}
+
+void TestDemoService::loginCodes_data()
+{
+    QTest::addColumn<QString>("identId");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("the demo member") << MEMBER << PASSWORD << "r=2";
+    QTest::newRow("wrong password") << MEMBER << "demo12345" << "r=4";
+    QTest::newRow("empty password") << MEMBER << "" << "r=4";
+    QTest::newRow("unknown number") << "99999999999" << PASSWORD << "r=0";
+    QTest::newRow("empty number") << "" << PASSWORD << "r=0";
+    QTest::newRow("not signed up") << "20000000218" << "" << "r=0";
+    QTest::newRow("activation pending") << "30000000390" << PASSWORD << "r=1";
+    QTest::newRow("pending, wrong password") << "30000000390" << "x" << "r=4";
+    QTest::newRow("active on another phone") << "40000000462" << PASSWORD << "r=3";
+}
+
+void TestDemoService::loginCodes()
+{
+    QFETCH(QString, identId);
+    QFETCH(QString, password);
+    QFETCH(QString, reply);
+    auto service = startService();
+    QVERIFY(service);
+    QCOMPARE(login(*service, identId, password, "phone-1"), reply);
+}
+
+void TestDemoService::firstLoginBindsTheDevice()
+{
+    auto service = startService();
+    QVERIFY(service);
+    QCOMPARE(login(*service, MEMBER, PASSWORD, "phone-1"), QStringLiteral("r=2"));
+    QCOMPARE(login(*service, MEMBER, PASSWORD, "phone-1"), QStringLiteral("r=2"));
+    QCOMPARE(login(*service, MEMBER, PASSWORD, "phone-2"), QStringLiteral("r=3"));
+    QCOMPARE(ask(*service, {{"do", "profile"}, {"identid", MEMBER}, {"deviceid", "phone-2"}}), QStringLiteral("r=b"));
+    // A new run starts from the files again.
+    auto fresh = startService();
+    QCOMPARE(login(*fresh, MEMBER, PASSWORD, "phone-2"), QStringLiteral("r=2"));
+}
+
+void TestDemoService::deviceChangeIsGranted()
+{
+    auto service = startService();
+    QVERIFY(service);
+    QCOMPARE(ask(*service, {{"do", "chdevice"}, {"deviceid", "phone-9"}, {"identid", "40000000462"}}),
+             QStringLiteral("r=s"));
+    QCOMPARE(login(*service, "40000000462", PASSWORD, "phone-9"), QStringLiteral("r=2"));
+    QCOMPARE(ask(*service, {{"do", "chdevice"}, {"deviceid", "x"}, {"identid", "99"}}), QStringLiteral("r=x"));
+    QCOMPARE(ask(*service, {{"do", "chdevice"}, {"deviceid", "x"}, {"identid", "30000000390"}}), QStringLiteral("r=x"));
+}
+
+void TestDemoService::maintenance()
+{
+    auto service = startService();
+    QVERIFY(service);
+    service->data().setSetting("maintenance", "1");
+    QCOMPARE(login(*service, MEMBER, PASSWORD, "phone-1"), QStringLiteral("r=e"));
+    QCOMPARE(ask(*service, {{"do", "profile"}, {"identid", MEMBER}, {"deviceid", "phone-1"}}), QStringLiteral("r=e"));
+}
+
+void TestDemoService::profile()
+{
+    auto service = startService();
+    QVERIFY(service);
+    QCOMPARE(ask(*service, {{"do", "profile"}, {"identid", "99"}, {"deviceid", "a"}}), QStringLiteral("r=x"));
+    QCOMPARE(ask(*service, {{"do", "profile"}, {"identid", "20000000218"}, {"deviceid", "a"}}), QStringLiteral("r=x"));
+    QCOMPARE(login(*service, MEMBER, PASSWORD, "phone-1"), QStringLiteral("r=2"));
+    const QStringList f = ask(*service, {{"do", "profile"}, {"identid", MEMBER}, {"deviceid", "phone-1"}}).split('~');
+    QCOMPARE(f.size(), 18);
+    QCOMPARE(f[1], MEMBER);
+    QCOMPARE(f[2], QStringLiteral("mehmet.yilmaz@example.org"));
+    QCOMPARE(f[3], QStringLiteral("Mehmet Yılmaz"));
+    QCOMPARE(f[9], QStringLiteral("Elektrik"));
+    QCOMPARE(f[12], QStringLiteral("0"));
+    QCOMPARE(f[16], QStringLiteral("Kurs,Etkinlik,Duyuru"));
+    QCOMPARE(f[17], QStringLiteral("1"));
+    QVERIFY(!f.contains(PASSWORD));
+    QCOMPARE(ask(*service, {{"do", "updatetoken"}, {"identid", MEMBER}, {"token", "tok"}}), QStringLiteral("r=s"));
+    QCOMPARE(service->data().member(MEMBER)->token, QStringLiteral("tok"));
+}
+
+void TestDemoService::homeOperations()
+{
+    auto service = startService();
+    QVERIFY(service);
+    const QString contacts = ask(*service, {{"do", "contactlist"}});
+    QCOMPARE(contacts.split('|').size(), 6);
+    QVERIFY(contacts.startsWith(QStringLiteral("2~Başkan|")));
+    QCOMPARE(ask(*service, {{"do", "simitb"}, {"identid", MEMBER}}),
+             QStringLiteral("1~31.12.2025~12~İTB-2024-0117~30.06.2026~45"));
+    QCOMPARE(ask(*service, {{"do", "simitb"}, {"identid", "40000000462"}}), QStringLiteral("r=x"));
+    QCOMPARE(ask(*service, {{"do", "surveylist"}, {"identid", MEMBER}}).split('|').size(), 2);
+    QCOMPARE(ask(*service, {{"do", "checkinbox"}, {"identid", MEMBER}}), QStringLiteral("7~2|6~1"));
+    QCOMPARE(ask(*service, {{"do", "checkinbox"}, {"identid", "40000000462"}}), QString());
+    QCOMPARE(ask(*service, {{"do", "checknotification"}, {"identid", MEMBER}, {"group", "Elektrik"}}),
+             QStringLiteral("2"));
+    QCOMPARE(ask(*service, {{"do", "checknotification"}, {"identid", "99"}}), QStringLiteral("0"));
+}
+
+void TestDemoService::registryTakesNewOperationsWithSharedData()
+{
+    QVERIFY(DemoService::handles("login"));
+    QVERIFY(!DemoService::handles("testpassword"));
+    DemoService::handle("testpassword", [](const DemoRequest& request, DemoData& data) {
+        DemoMember* member = data.member(request.value("identid"));
+        if (!member)
+            return QStringLiteral("r=x");
+        member->password = request.value("new");
+        return QStringLiteral("r=s");
+    });
+    auto service = startService();
+    QVERIFY(service);
+    QCOMPARE(ask(*service, {{"do", "testpassword"}, {"identid", MEMBER}, {"new", "other99"}}), QStringLiteral("r=s"));
+    QCOMPARE(login(*service, MEMBER, PASSWORD, "p"), QStringLiteral("r=4"));
+    QCOMPARE(login(*service, MEMBER, "other99", "p"), QStringLiteral("r=2"));
+    QCOMPARE(service->data().table("contacts").size(), 6);
+    QVERIFY(service->data().table("no-such-table").isEmpty());
+}
+
+namespace {
+QStringList s_log;
+void keepLog(QtMsgType, const QMessageLogContext&, const QString& message) { s_log << message; }
+}  // namespace
+
+void TestDemoService::logHoldsNoFieldValue()
+{
+    auto service = startService();
+    QVERIFY(service);
+    service->setLogging(true);
+    s_log.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepLog);
+    login(*service, MEMBER, PASSWORD, "phone-secret-id");
+    ask(*service, {{"do", "profile"}, {"identid", MEMBER}, {"deviceid", "phone-secret-id"}});
+    ask(*service, {{"do", "nosuchop"}, {"pwd", PASSWORD}});
+    ask(*service, {{"do", "x' DROP"}, {"pwd", PASSWORD}});
+    qInstallMessageHandler(previous);
+    QCOMPARE(s_log.size(), 4);
+    QVERIFY(s_log[0].contains("login") && s_log[0].contains("r=2"));
+    QVERIFY(s_log[1].contains("profile") && s_log[1].contains("bytes"));
+    for (const QString& line : std::as_const(s_log)) {
+        QVERIFY2(!line.contains(PASSWORD) && !line.contains(MEMBER) && !line.contains("phone-secret-id") &&
+                     !line.contains("Mehmet") && !line.contains("DROP"),
+                 qPrintable(line));
+    }
+}
+
+QTEST_MAIN(TestDemoService)
+#include "test_demo_service.moc"
