@@ -21,8 +21,8 @@ qreal textSize(qreal designSize) { return scaled(designSize + FontSettings::LARG
 
 const QColor GREY(0x99, 0x99, 0x99);
 const QColor DARK(0x42, 0x42, 0x42);
-constexpr qreal TITLE_SIZE = 22;
-constexpr qreal VALUE_SIZE = 28;
+constexpr qreal TITLE_SIZE = 20;
+constexpr qreal VALUE_SIZE = 26;
 constexpr qreal ROW_GAP = 20;
 constexpr qreal ROW_PADDING = 30;   // the row's height beyond its title and value
 constexpr qreal TITLE_TOP = 10;
@@ -63,7 +63,7 @@ void Hesabim::drawGame()
     accountIcon->setTapEnabled(false);
     accountIcon->setScale(GeneralSettings::scaleFactor);
     accountIcon->setTint(ColorSettings::logo_color);
-    accountIcon->setPos(scaled(30), bar + scaled(30));
+    accountIcon->setPos(scaled(30), bar + scaled(20));
     addChild(accountIcon);
     const qreal iconRight = accountIcon->x() + accountIcon->width();
     const qreal iconBottom = accountIcon->y() + accountIcon->height();
@@ -83,7 +83,7 @@ void Hesabim::drawGame()
         {QStringLiteral("okul_mc"), QStringLiteral("Okul")},
         {QStringLiteral("adres_mc"), QStringLiteral("Adresi")},
     };
-    qreal top = bar + scaled(30);
+    qreal top = bar + scaled(20);
     for (const auto& [name, title] : rows) {
         DisplayObject* row = addRow(name, title, top, iconRight, iconBottom);
         top += row->graphics().bounds().height() + scaled(ROW_GAP);
@@ -104,10 +104,10 @@ void Hesabim::drawGame()
     sifre_mc->addChild(link);
 
     const qreal buttonWidth = screen.width() - scaled(40);
-    const qreal buttonHeight = scaled(100);
+    const qreal buttonHeight = scaled(80);
     guncelle_btn = new DisplayObject(QStringLiteral("guncelle_btn"));
     guncelle_btn->graphics().fillRect(QRectF(0, 0, buttonWidth, buttonHeight), Qt::black, 0.0);
-    guncelle_btn->setPos((screen.width() - buttonWidth) / 2, screen.height() - buttonHeight - scaled(20));
+    guncelle_btn->setPos((screen.width() - buttonWidth) / 2, screen.height() - buttonHeight - scaled(10));
     addChild(guncelle_btn);
     guncelle_txt = new TextLabel(QStringLiteral("guncelle_txt"));
     guncelle_txt->setTapEnabled(false);

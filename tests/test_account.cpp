@@ -1,0 +1,315 @@
+// The account page on the whole shell: the profile rows, the update request's label through its
+// states, the yes/no answers read by their labels, logout, and the way to the password change.
+#include "Main.h"
+#include "StartProject.h"
+#include "data/Holders.h"
+#include "data/User_db.h"
+#include "platform/display/Snapshot.h"
+#include "platform/display/TextLabel.h"
+#include "screens/Hesabim.h"
+#include "settings/ColorSettings.h"
+#include "settings/GeneralSettings.h"
+#include "support/NavigationRecorder.h"
+#include "support/Tap.h"
+#include "support/TestPlatform.h"
+#include "utils/AppSharedObject.h"
+#include <QtTest>
+#include <memory>
+
+namespace {
+const QString UPDATE_QUESTION = QStringLiteral(
+    "Profil bilgilerinizin güncel olmadığını düşünüyorsanız, bize güncelleme isteği gönderebilirsiniz. Şube "
+    "yetkililerimiz talebiniz doğrultusunda sizinle iletişim kuracaktır.");
+const QString SEND = QStringLiteral("Güncelleme İsteği Gönder");
+const QString LOGOUT = QStringLiteral("Oturumu Kapat");
+const QColor GREY(0x99, 0x99, 0x99);
+
+// A logged-in member on the home page; the account page is opened from it.
+struct App {
+    explicit App(bool withProfile = true)
+    {
+        Holders::resetAll();
+        AppSharedObject::preload({});
+        platform.settle();
+        main = std::make_unique<Main>();
+        platform.settle();
+        page = static_cast<Hesabim*>(main->shell()->screen(QStringLiteral("Hesabim")));
+        recorder = std::make_unique<NavigationRecorder>(page);
+        User_db::IDENT_ID = QStringLiteral("10000000146");
+        if (withProfile) {
+            User_db::NAME = QStringLiteral("Mehmet Yılmaz");
+            User_db::SICIL_NO = QStringLiteral("48217");
+            User_db::TELEFON = QStringLiteral("0532 000 00 00");
+            User_db::E_POSTA = QStringLiteral("mehmet.yilmaz@example.org");
+            User_db::KAN_GRUBU = QStringLiteral("A Rh+");
+            User_db::EDUCATION = QStringLiteral("Lisans");
+            User_db::ADRES = QStringLiteral("Cumhuriyet Mah. Demo Sok. No: 1 Veskar");
+            User_db::PROFILE_UPDATE = QStringLiteral("0");
+            User_db::PASS = QStringLiteral("demo1234");
+        }
+        // Logged in: the home page only redraws when it opens, so nothing else is posted.
+        User_db::profile_refresh = false;
+        NavigationEvent::send(main->shell()->screen(QStringLiteral("Login")), QStringLiteral("LoginSuccess"));
+        platform.settle();
+        platform.service.clearRequests();
+        open();
+    }
+
+    void open()
+    {
+        NavigationEvent::send(main->shell()->screen(QStringLiteral("AnaSayfa")), QStringLiteral("MenuHesabim_Start"));
+        platform.settle();
+    }
+
+    bool shown(const QString& name) const { return main->shell()->screen(name)->isVisible(); }
+    bool offered() const
+    {
+        return page->guncelle_txt->text() == Hesabim::UPDATE_OFFER
+            && page->guncelle_txt->color() == ColorSettings::text_blue && page->guncelle_btn->isVisible();
+    }
+
+    void askForUpdate(const QString& answer)
+    {
+        QVERIFY(Tap::on(QStringLiteral("guncelle_btn")));
+        QVERIFY(platform.dialogs.isOpen());
+        QCOMPARE(platform.dialogs.current().kind, QString("confirm"));
+        QCOMPARE(platform.dialogs.current().title, QString("Uyarı"));
+        QCOMPARE(platform.dialogs.current().message, UPDATE_QUESTION);
+        QCOMPARE(platform.dialogs.current().buttons, QStringList({SEND, "Vazgeç"}));
+        QVERIFY(platform.dialogs.answer(answer));
+        platform.settle();
+    }
+
+    TestPlatform platform;
+    std::unique_ptr<Main> main;
+    Hesabim* page = nullptr;
+    std::unique_ptr<NavigationRecorder> recorder;
+};
+}  // namespace
+
+class TestAccount : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheProfileAndSendsNothing();
+    void withoutAProfile();
+    void longAddressWraps();
+    void updateRequest_data();
+    void updateRequest();
+    void updateRequestDeclined();
+    void updateRequestFails();
+    void updateRequestWithoutDialogs();
+    void leavingWhileARequestIsOut();
+    void logout_data();
+    void logout();
+    void passwordRowAndBackKey();
+};
+
+void TestAccount::showsTheProfileAndSendsNothing()
+{
+    App app;
+    QVERIFY(app.page->isVisible());
+    QCOMPARE(app.platform.service.requests.size(), 0);
+    QStringList texts;
+    for (const TextLabel* value : app.page->values)
+        texts << value->text();
+    QCOMPARE(texts, QStringList({"Mehmet Yılmaz", "48217", "0532 000 00 00", "******", "mehmet.yilmaz@example.org",
+                                 "A Rh+", "Lisans", "Cumhuriyet Mah. Demo Sok. No: 1 Veskar"}));
+    QVERIFY(app.offered());
+
+    // Six asterisks whatever the password.
+    User_db::PASS = "a";
+    app.open();
+    QCOMPARE(app.page->values.at(3)->text(), QString("******"));
+    QVERIFY(!Snapshot::save(*app.main->stage(), "account").isEmpty());
+}
+
+void TestAccount::withoutAProfile()
+{
+    App app(false);
+    for (const TextLabel* value : app.page->values) {
+        if (value != app.page->values.at(3))
+            QCOMPARE(value->text(), QString());
+    }
+    QCOMPARE(app.page->guncelle_txt->text(), Hesabim::UPDATE_SENT_EARLIER);
+    QCOMPARE(app.page->guncelle_txt->color(), GREY);
+    QVERIFY(!app.page->guncelle_btn->isVisible());
+    QVERIFY(!Tap::on("guncelle_btn"));
+}
+
+void TestAccount::longAddressWraps()
+{
+    App app;
+    const qreal oneLine = app.page->adres_mc->graphics().bounds().height();
+    User_db::ADRES = "Atatürk Bulvarı Mühendisler Sitesi B Blok Kat 4 Daire 12 Cumhuriyet Mahallesi Merkez Veskar";
+    app.open();
+    const TextLabel* address = app.page->values.last();
+    QVERIFY(address->lineCount() > 1);
+    const qreal height = app.page->adres_mc->graphics().bounds().height();
+    QVERIFY(height > oneLine);
+    // The underline lies under the last line of the address.
+    QVERIFY(height >= address->y() + address->textHeight());
+    QVERIFY(!Snapshot::save(*app.main->stage(), "account_long_address").isEmpty());
+
+    // The next opening with a short address draws the one-line row again.
+    User_db::ADRES = "Veskar";
+    app.open();
+    QCOMPARE(app.page->adres_mc->graphics().bounds().height(), oneLine);
+}
+
+void TestAccount::updateRequest_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("r=s") << "r=s";
+    QTest::newRow("r=e") << "r=e";
+    QTest::newRow("empty body") << "";
+}
+
+void TestAccount::updateRequest()
+{
+    QFETCH(QString, reply);
+    App app;
+    app.platform.service.hold("profileupdate");
+    app.askForUpdate(SEND);
+
+    QCOMPARE(app.platform.service.count("profileupdate"), 1);
+    const QList<QPair<QString, QString>> expected = {{"do", "profileupdate"}, {"identid", "10000000146"}};
+    QCOMPARE(app.platform.service.last("profileupdate").pairs, expected);
+    // Sending: no wait overlay, the label tells it, and the offer is gone.
+    QCOMPARE(app.page->guncelle_txt->text(), Hesabim::UPDATE_SENDING);
+    QCOMPARE(app.page->guncelle_txt->color(), ColorSettings::text_blue);
+    QVERIFY(!app.page->guncelle_btn->isVisible());
+    QVERIFY(!app.shown("Loader"));
+    QVERIFY(app.recorder->ids.isEmpty());
+
+    QVERIFY(app.platform.service.release("profileupdate", reply));
+    app.platform.settle();
+    QCOMPARE(app.page->guncelle_txt->text(), Hesabim::UPDATE_SENT);
+    QCOMPARE(app.page->guncelle_txt->color(), GREY);
+    QVERIFY(!app.page->guncelle_btn->isVisible());
+    QCOMPARE(User_db::PROFILE_UPDATE, QString("1"));
+    QCOMPARE(app.platform.dialogs.shown.size(), 1);
+
+    // The next opening shows the request as sent earlier.
+    app.open();
+    QCOMPARE(app.page->guncelle_txt->text(), Hesabim::UPDATE_SENT_EARLIER);
+    QVERIFY(!app.page->guncelle_btn->isVisible());
+}
+
+void TestAccount::updateRequestDeclined()
+{
+    App app;
+    app.askForUpdate("Vazgeç");
+    QCOMPARE(app.platform.service.count("profileupdate"), 0);
+    QVERIFY(app.offered());
+}
+
+void TestAccount::updateRequestFails()
+{
+    App app;
+    app.platform.service.fail("profileupdate");
+    app.askForUpdate(SEND);
+
+    QCOMPARE(app.platform.dialogs.last().title, QString("Bağlantı Sağlanamadı!"));
+    QCOMPARE(app.platform.dialogs.last().message,
+             QString("Aktif bir internet bağlantısına sahip olduğunuzdan emin olunuz. Lütfen daha sonra tekrar "
+                     "deneyiniz."));
+    QVERIFY(app.offered());
+    QCOMPARE(User_db::PROFILE_UPDATE, QString("0"));
+    QVERIFY(app.platform.dialogs.answer("Tamam"));
+
+    // The offer stands again.
+    app.platform.service.reply("profileupdate", "r=s");
+    app.askForUpdate(SEND);
+    QCOMPARE(app.page->guncelle_txt->text(), Hesabim::UPDATE_SENT);
+}
+
+void TestAccount::updateRequestWithoutDialogs()
+{
+    App app;
+    app.platform.dialogs.setAvailable(false);
+    app.platform.service.reply("profileupdate", "r=s");
+    QVERIFY(Tap::on("guncelle_btn"));
+    app.platform.settle();
+    QCOMPARE(app.platform.service.count("profileupdate"), 1);
+    QCOMPARE(app.page->guncelle_txt->text(), Hesabim::UPDATE_SENT);
+    QVERIFY(app.platform.dialogs.shown.isEmpty());
+}
+
+void TestAccount::leavingWhileARequestIsOut()
+{
+    App app;
+    app.platform.service.hold("profileupdate");
+    app.askForUpdate(SEND);
+    QVERIFY(Tap::on("back_btn"));
+    QCOMPARE(app.recorder->ids, QStringList({"HesabimClose"}));
+    QVERIFY(app.shown("AnaSayfa"));
+
+    // Reopened before the reply, the page offers the request again.
+    app.open();
+    QVERIFY(app.offered());
+    app.askForUpdate(SEND);
+    QCOMPARE(app.platform.service.count("profileupdate"), 2);
+
+    QVERIFY(app.platform.service.release("profileupdate", "r=s"));
+    app.platform.settle();
+    QCOMPARE(User_db::PROFILE_UPDATE, QString("1"));
+    QVERIFY(app.platform.service.release("profileupdate", "r=s"));
+    app.platform.settle();
+    QCOMPARE(User_db::PROFILE_UPDATE, QString("1"));
+    QCOMPARE(app.page->guncelle_txt->text(), Hesabim::UPDATE_SENT);
+}
+
+void TestAccount::logout_data()
+{
+    QTest::addColumn<bool>("dialogs");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("loggedOut");
+    QTest::newRow("confirmed") << true << LOGOUT << true;
+    QTest::newRow("declined") << true << "Vazgeç" << false;
+    QTest::newRow("without native dialogs") << false << "" << true;
+}
+
+void TestAccount::logout()
+{
+    QFETCH(bool, dialogs);
+    QFETCH(QString, answer);
+    QFETCH(bool, loggedOut);
+
+    App app;
+    app.platform.dialogs.setAvailable(dialogs);
+    QVERIFY(Tap::on("kapat_btn"));
+    if (dialogs) {
+        QCOMPARE(app.platform.dialogs.current().title, QString("Uyarı"));
+        QCOMPARE(app.platform.dialogs.current().message, QString("Oturumu kapatmak istediğinizden emin misiniz?"));
+        QCOMPARE(app.platform.dialogs.current().buttons, QStringList({LOGOUT, "Vazgeç"}));
+        QVERIFY(app.platform.dialogs.answer(answer));
+    }
+    app.platform.settle();
+
+    QCOMPARE(app.recorder->ids.contains("OturumuKapat"), loggedOut);
+    QCOMPARE(app.shown("Login"), loggedOut);
+    QCOMPARE(app.page->isVisible(), !loggedOut);
+    QCOMPARE(User_db::IDENT_ID, loggedOut ? QString("0") : QString("10000000146"));
+}
+
+void TestAccount::passwordRowAndBackKey()
+{
+    App app;
+    // The link label lies over the row and takes no taps: tapping it opens the password page.
+    QVERIFY(Tap::on("sifre_txt"));
+    QCOMPARE(app.recorder->ids, QStringList({"ParolaDegistir"}));
+    QVERIFY(app.shown("PasswordChange"));
+    QVERIFY(app.page->isVisible());
+
+    app.main->shell()->checkKeypress();
+    QVERIFY(!app.shown("PasswordChange"));
+    QVERIFY(app.page->isVisible());
+
+    app.main->shell()->checkKeypress();
+    QVERIFY(!app.page->isVisible());
+    QVERIFY(app.shown("AnaSayfa"));
+    QCOMPARE(app.recorder->ids.last(), QString("HesabimClose"));
+}
+
+QTEST_MAIN(TestAccount)
+#include "test_account.moc"
