@@ -1,0 +1,191 @@
+// The main road end to end, through real HTTP on the loopback interface: the app's library with
+// the Qt transport against the demo member service running in this process on a free port. From a
+// stored identity and from the login screen to the drawn grid with its badges; the member's
+// identity kept on the device and the password only in the protected store; a failed login and a
+// long pause that bring back the login screen without loading a profile. Pictures of the login
+// screen and the home grid go to $ZUK_TEST_ARTEFACTS.
+#include "DemoData.h"
+#include "DemoService.h"
+#include "Main.h"
+#include "StartProject.h"
+#include "data/Holders.h"
+#include "data/Menu_db.h"
+#include "data/User_db.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextLabel.h"
+#include "platform/qt/QtHttpTransport.h"
+#include "screens/AnaSayfa.h"
+#include "screens/Login.h"
+#include "screens/MenuList.h"
+#include "screens/list/MenuListClip.h"
+#include "settings/GeneralSettings.h"
+#include "support/Tap.h"
+#include "support/TestPlatform.h"
+#include "utils/AppSharedObject.h"
+#include "utils/FormField.h"
+#include <QDir>
+#include <QElapsedTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+QStringList s_operations;
+void keepOperations(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.startsWith(QLatin1String("demo-service:")))
+        s_operations << message.section(QLatin1Char(' '), 1, 1);
+}
+
+const QString MEMBER = QStringLiteral("10000000146");
+const QString PASSWORD = QStringLiteral("demo1234");
+
+struct Road {
+    explicit Road(bool storedIdentity)
+    {
+        Holders::resetAll();
+        platform.device.makeIos(QStringLiteral("phone-1"));
+        if (storedIdentity) {
+            platform.store.values.insert(AppSharedObject::USER_OBJECT_ID, MEMBER);
+            platform.protectedStore.values.insert(AppSharedObject::USER_PASS, PASSWORD);
+        }
+        DemoData data;
+        QVERIFY(data.load(DemoData::defaultDir()));
+        service = std::make_unique<DemoService>(std::move(data));
+        service->setLogging(false);
+        QVERIFY(service->listen(0));
+        Platform real = Platform::current();
+        real.http = &http;
+        Platform::install(real);
+        GeneralSettings::DOMAIN = service->serviceUrl().toString();
+        GeneralSettings::IMG_PATH = service->imageUrl().toString();
+
+        AppSharedObject::preload({});
+        platform.settle();
+        main = std::make_unique<Main>();
+        login = static_cast<Login*>(main->shell()->screen(QStringLiteral("Login")));
+        home = static_cast<AnaSayfa*>(main->shell()->screen(QStringLiteral("AnaSayfa")));
+    }
+
+    // Runs the event loop (the network and the service) until the condition holds.
+    bool waitFor(const std::function<bool()>& condition, int ms = 10000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition() && timer.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            platform.settle();
+        }
+        return condition();
+    }
+    bool gridDrawn() const
+    {
+        return home->isVisible() && home->menuList()->isVisible() && User_db::REGISTER &&
+               !main->shell()->screen(QStringLiteral("Loader"))->isVisible();
+    }
+    QString badge(int entryId) const
+    {
+        for (DisplayObject* child : home->menuList()->list_mc->children()) {
+            auto* clip = static_cast<MenuListClip*>(child);
+            if (Menu_db::list_ar.value(clip->bg_num).id == entryId)
+                return clip->counter_mc->isVisible() ? clip->my_txt->text() : QString();
+        }
+        return QStringLiteral("(no tile)");
+    }
+    void save(const QString& name) const
+    {
+        const QString dir = qEnvironmentVariable("ZUK_TEST_ARTEFACTS", QDir::tempPath());
+        QDir().mkpath(dir);
+        QVERIFY(main->stage()->render().save(QDir(dir).filePath(name)));
+    }
+    void checkTheDemoMembersGrid() const
+    {
+        QCOMPARE(home->menuList()->list_mc->numChildren(), 14);
+        QCOMPARE(Menu_db::list_ar.last().id, 15);   // the SİM certificate has 12 days left
+        QCOMPARE(Menu_db::list_ar.at(10).id, 12);   // the profile allows the job ads
+        QCOMPARE(badge(1), QStringLiteral("3"));    // 2 + 1 unread
+        QCOMPARE(badge(4), QStringLiteral("2"));
+        QCOMPARE(badge(6), QStringLiteral("2"));
+        QCOMPARE(badge(2), QString());
+        QCOMPARE(User_db::NAME, QStringLiteral("Mehmet Yılmaz"));
+    }
+
+    TestPlatform platform;
+    QtHttpTransport http;
+    std::unique_ptr<DemoService> service;
+    std::unique_ptr<Main> main;
+    Login* login = nullptr;
+    AnaSayfa* home = nullptr;
+};
+}  // namespace
+
+class TestE2eMainRoad : public QObject {
+    Q_OBJECT
+private slots:
+    void fromAStoredIdentityToTheGrid();
+    void fromTheLoginScreenToTheGrid();
+    void failedLoginAndALongPauseShowTheLoginScreen();
+};
+
+void TestE2eMainRoad::fromAStoredIdentityToTheGrid()
+{
+    Road road(true);
+    QVERIFY(road.waitFor([&] { return road.gridDrawn(); }));
+    QVERIFY(!road.login->isVisible());
+    road.checkTheDemoMembersGrid();
+    QVERIFY(road.platform.dialogs.shown.isEmpty());
+}
+
+void TestE2eMainRoad::fromTheLoginScreenToTheGrid()
+{
+    Road road(false);
+    QVERIFY(road.waitFor([&] { return road.login->isVisible(); }));
+    road.login->identityField()->field()->typeText(MEMBER);
+    road.login->passwordField()->field()->typeText(PASSWORD);
+    road.save(QStringLiteral("main_road_login.png"));
+    QVERIFY(Tap::on(QStringLiteral("giris_btn")));
+    QVERIFY(road.waitFor([&] { return road.gridDrawn(); }));
+    QVERIFY(!road.login->isVisible());
+    road.checkTheDemoMembersGrid();
+    road.save(QStringLiteral("main_road_home.png"));
+    // The first login bound the account to this device.
+    QCOMPARE(road.service->data().member(MEMBER)->deviceId, QStringLiteral("phone-1"));
+    // The identity in the plain store, the password only in the protected one.
+    QCOMPARE(road.platform.store.values.value(AppSharedObject::USER_OBJECT_ID), MEMBER);
+    for (auto it = road.platform.store.values.cbegin(); it != road.platform.store.values.cend(); ++it)
+        QVERIFY2(it.value() != PASSWORD, qPrintable(it.key()));
+    QCOMPARE(road.platform.protectedStore.values.value(AppSharedObject::USER_PASS), PASSWORD);
+}
+
+void TestE2eMainRoad::failedLoginAndALongPauseShowTheLoginScreen()
+{
+    Road road(false);
+    QVERIFY(road.waitFor([&] { return road.login->isVisible(); }));
+    road.login->identityField()->field()->typeText(MEMBER);
+    road.login->passwordField()->field()->typeText(QStringLiteral("wrong1"));
+    QVERIFY(Tap::on(QStringLiteral("giris_btn")));
+    QVERIFY(road.waitFor([&] { return !road.platform.dialogs.shown.isEmpty(); }));
+    QCOMPARE(road.platform.dialogs.last().message,
+             QStringLiteral("Girmiş olduğunuz bilgiler hatalı görünüyor. Lütfen kontrol edip tekrar giriş yapınız."));
+    QVERIFY(road.platform.dialogs.answer(QStringLiteral("Tamam")));
+    QCOMPARE(User_db::IDENT_ID, MEMBER);   // the attempt stays in the member record
+
+    s_operations.clear();
+    road.service->setLogging(true);
+    const QtMessageHandler previous = qInstallMessageHandler(keepOperations);
+    road.platform.lifecycle.deactivate();
+    road.platform.clock.advance(301000);
+    road.platform.lifecycle.activate();
+    road.waitFor([] { return false; }, 1000);   // let anything that was started arrive
+    qInstallMessageHandler(previous);
+    QVERIFY2(!s_operations.contains(QStringLiteral("profile")), qPrintable(s_operations.join(' ')));
+    QVERIFY(road.login->isVisible());
+    QVERIFY(!road.home->isVisible());
+    QVERIFY(road.login->identityField()->text().isEmpty());
+    QVERIFY(!road.platform.store.values.contains(AppSharedObject::USER_OBJECT_ID) ||
+            road.platform.store.values.value(AppSharedObject::USER_OBJECT_ID) == QLatin1String("0"));
+    QVERIFY(road.service->data().member(MEMBER)->deviceId.isEmpty());   // no profile or login went through
+}
+
+QTEST_MAIN(TestE2eMainRoad)
+#include "test_e2e_main_road.moc"
