@@ -28,7 +28,8 @@ Asset::~Asset() = default;
 
 bool Asset::isValid() const { return m_renderer && m_renderer->isValid(); }
 
-QSizeF Asset::naturalSize() const { return isValid() ? m_renderer->viewBoxF().size() : QSizeF(); }
+// The design size is the drawing's width and height; its view box only sets its coordinates.
+QSizeF Asset::naturalSize() const { return isValid() ? QSizeF(m_renderer->defaultSize()) : QSizeF(); }
 
 int Asset::frameCount() const
 {
