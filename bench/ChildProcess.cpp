@@ -1,0 +1,119 @@
+#include "ChildProcess.h"
+#include <chrono>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+std::vector<QByteArray> mergedEnvironment(const QStringList& additions)
+{
+    std::vector<QByteArray> entries;
+    for (char** e = environ; *e; ++e) {
+        const QByteArray entry(*e);
+        const QByteArray name = entry.left(entry.indexOf('=') + 1);
+        bool replaced = false;
+        for (const QString& add : additions)
+            replaced = replaced || add.toLocal8Bit().startsWith(name);
+        if (!replaced)
+            entries.push_back(entry);
+    }
+    for (const QString& add : additions)
+        entries.push_back(add.toLocal8Bit());
+    return entries;
+}
+
+// Reads until a newline, the end of the output or the deadline.
+QByteArray readLine(int fd, std::chrono::steady_clock::time_point deadline, bool* timedOut)
+{
+    QByteArray line;
+    *timedOut = false;
+    char c = 0;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            *timedOut = true;
+            return line;
+        }
+        pollfd p{fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, int(left.count()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            continue;
+        const ssize_t n = ::read(fd, &c, 1);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || c == '\n')
+            return line;
+        line.append(c);
+    }
+}
+}  // namespace
+
+ChildProcess::Result ChildProcess::runToFirstFrame(const QString& program, const QStringList& environment, int timeoutMs)
+{
+    Result result;
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
+        result.error = QStringLiteral("pipe: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return result;
+    }
+
+    const std::vector<QByteArray> env = mergedEnvironment(environment);
+    std::vector<char*> envp;
+    for (const QByteArray& e : env)
+        envp.push_back(const_cast<char*>(e.constData()));
+    envp.push_back(nullptr);
+    const QByteArray path = program.toLocal8Bit();
+    char* argv[] = {const_cast<char*>(path.constData()), nullptr};
+
+    // The program's standard output is the pipe; its warnings go nowhere.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, path.constData(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFds[1]);
+    if (spawned != 0) {
+        ::close(pipeFds[0]);
+        result.error = QStringLiteral("cannot start %1: %2").arg(program, QString::fromLocal8Bit(std::strerror(spawned)));
+        return result;
+    }
+
+    bool timedOut = false;
+    const QByteArray line = readLine(pipeFds[0], start + std::chrono::milliseconds(timeoutMs), &timedOut);
+    const auto frame = std::chrono::steady_clock::now();
+    ::close(pipeFds[0]);
+    if (timedOut)
+        ::kill(pid, SIGKILL);
+
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+
+    result.toFrameMs = std::chrono::duration<double, std::milli>(frame - start).count();
+    if (timedOut) {
+        result.error = QStringLiteral("no first frame within %1 ms").arg(timeoutMs);
+    } else if (!line.startsWith("frame ")) {
+        result.error = line.isEmpty() ? QStringLiteral("ended without a first frame")
+                                      : QStringLiteral("first frame not as expected: %1").arg(QString::fromLocal8Bit(line));
+    } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        result.error = QStringLiteral("ended with status %1").arg(status);
+    } else {
+        result.peakResidentKb = line.mid(6).toLong();
+        result.ok = true;
+    }
+    return result;
+}

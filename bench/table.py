@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Turns the JSON output of zuk-bench into the table of figures, floors and ratios.
+
+    table.py RESULTS.json [--markdown OUT.md]
+
+Each row pairs a figure with the floor that the same run measured on this machine (or, for the
+home chain, the sum of the service's delays) and checks it against its budget.
+"""
+import json
+import os
+import platform
+import sys
+
+
+def load(path):
+    with open(path, encoding="utf-8") as f:
+        data = json.load(f)
+    runs = {}
+    for b in data["benchmarks"]:
+        if b.get("error_occurred"):
+            runs[b["run_name"]] = {"error": b.get("error_message", "error")}
+            continue
+        # With repetitions only the median counts; a single run stands for itself.
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+            continue
+        name = b["run_name"]
+        if b.get("run_type") == "iteration" and name in runs:
+            continue
+        runs[name] = b
+    return runs
+
+
+def find(runs, prefix):
+    for name, run in runs.items():
+        if name == prefix or name.startswith(prefix + "/"):
+            return run
+    return None
+
+
+def ms(run):
+    unit = run.get("time_unit", "ns")
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[unit]
+    return run["real_time"] * scale
+
+
+def machine():
+    model = platform.processor() or "unknown CPU"
+    try:
+        with open("/proc/cpuinfo", encoding="utf-8") as f:
+            for line in f:
+                if line.startswith("model name"):
+                    model = line.split(":", 1)[1].strip()
+                    break
+    except OSError:
+        pass
+    return f"{os.cpu_count()} CPUs (nproc), {model}"
+
+
+def rows(runs):
+    out = []
+
+    def add(label, figure, floor, ratio, budget, met, unit):
+        out.append((label, figure, floor, ratio, budget, met, unit))
+
+    def timed(label, name, floor_name, budget_text, check):
+        app, base = find(runs, name), find(runs, floor_name)
+        if not app or not base or "error" in app or "error" in base:
+            add(label, None, None, None, budget_text, "not run", "ms")
+            return
+        a, f = ms(app), ms(base)
+        add(label, a, f, a / f, budget_text, "yes" if check(a, f) else "NO", "ms")
+
+    timed("Cold start to the first frame", "BM_ColdStart", "BM_ColdStart_Floor",
+          "≤ 1.5 × floor", lambda a, f: a <= 1.5 * f)
+
+    for label, name in (("Home chain, first of a run (6 replies)", "BM_HomeChain_First"),
+                        ("Home chain, later (5 replies)", "BM_HomeChain_Later")):
+        run = find(runs, name)
+        if not run or "error" in run:
+            add(label, None, None, None, "≤ floor + 30 ms", "not run", "ms")
+            continue
+        a, f = ms(run), run["floor_ms"]
+        add(label, a, f, a / f, "≤ floor + 30 ms", "yes" if a <= f + 30 else "NO", "ms")
+
+    timed("Home grid, build and paint", "BM_Grid_Build", "BM_Grid_Build_Floor", "–", lambda a, f: True)
+    timed("100-row list, build and paint", "BM_List_Build/100", "BM_List_Build_Floor/100",
+          "≤ 8 ms", lambda a, f: a <= 8)
+    timed("1,000-row list, build and paint", "BM_List_Build/1000", "BM_List_Build_Floor/1000",
+          "≤ 50 ms", lambda a, f: a <= 50)
+    timed("One scroll frame, 1,000 rows", "BM_List_ScrollFrame", "BM_List_ScrollFrame_Floor",
+          "≤ 8 ms", lambda a, f: a <= 8)
+
+    app, base = find(runs, "BM_Reply_Read"), find(runs, "BM_Reply_Read_Floor")
+    if app and base and "error" not in app and "error" not in base:
+        a, f = app["items_per_second"], base["items_per_second"]
+        add("Reply reading, 10,000 records", a, f, a / f, "≥ ⅓ × floor", "yes" if a >= f / 3 else "NO", "records/s")
+    else:
+        add("Reply reading, 10,000 records", None, None, None, "≥ ⅓ × floor", "not run", "records/s")
+
+    app, base = find(runs, "BM_ColdStart"), find(runs, "BM_ColdStart_Floor")
+    if app and base and "error" not in app and "error" not in base:
+        a, f = app["peak_MB"], base["peak_MB"]
+        add("Peak memory after start-up", a, f, a / f, "< 120 MB", "yes" if a < 120 else "NO", "MB")
+    else:
+        add("Peak memory after start-up", None, None, None, "< 120 MB", "not run", "MB")
+    return out
+
+
+def number(value, unit):
+    if value is None:
+        return "–"
+    if unit == "records/s":
+        return f"{value / 1e6:.2f} M/s"
+    if unit == "MB":
+        return f"{value:.1f} MB"
+    return f"{value:.2f} ms" if value < 100 else f"{value:.0f} ms"
+
+
+def render(table, markdown):
+    header = ("What", "Figure", "Floor", "Ratio", "Budget", "Met")
+    lines = []
+    cells = [(r[0], number(r[1], r[6]), number(r[2], r[6]),
+              "–" if r[3] is None else f"{r[3]:.2f}", r[4], r[5]) for r in table]
+    if markdown:
+        lines.append("| " + " | ".join(header) + " |")
+        lines.append("|---|---:|---:|---:|---|---|")
+        for c in cells:
+            lines.append("| " + " | ".join(c) + " |")
+    else:
+        widths = [max(len(str(x)) for x in col) for col in zip(header, *cells)]
+        for c in [header] + cells:
+            lines.append("  ".join(str(x).ljust(w) for x, w in zip(c, widths)).rstrip())
+    return "\n".join(lines)
+
+
+def main(argv):
+    if len(argv) < 2:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    table = rows(load(argv[1]))
+    print(f"Machine: {machine()}")
+    print(render(table, markdown=False))
+    if len(argv) >= 4 and argv[2] == "--markdown":
+        with open(argv[3], "w", encoding="utf-8") as f:
+            f.write("# Benchmark results\n\n")
+            f.write("Taken by `scripts/bench` (release build, offscreen platform, median of the repetitions). ")
+            f.write("Machine: " + machine() + ".\n\n")
+            f.write(render(table, markdown=True) + "\n\n")
+            f.write("Ratio is figure over floor (for reply reading, the app's rate over the plain split's). ")
+            f.write("Floors: a bare Qt window painting one rectangle (cold start, peak memory); the sum of ")
+            f.write("the demo service's reply delays (home chain); the same tiles or rows laid out and painted ")
+            f.write("straight with QPainter onto an image (grid, lists, scroll frame); a plain split of the same ")
+            f.write("bytes on \"|\" and \"~\" (reply reading).\n")
+    bad = [r[0] for r in table if r[5] == "not run"]
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
