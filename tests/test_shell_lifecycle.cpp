@@ -13,6 +13,8 @@
 #include "data/User_db.h"
 #include "data/Uyari_db.h"
 #include "events/NavigationEvent.h"
+#include "objects/Loader.h"
+#include "platform/display/TextLabel.h"
 #include "platform/display/Stage.h"
 #include "settings/GeneralSettings.h"
 #include "support/TestPlatform.h"
@@ -224,13 +226,20 @@ void TestShellLifecycle::firstScreen()
     Shell app([&stored](TestPlatform& p) {
         if (stored)
             p.store.values.insert(AppSharedObject::USER_OBJECT_ID, *stored);
+        p.service.hold(QStringLiteral("profile"));
     });
     QCOMPARE(User_db::IDENT_ID, identity);
     // The splash is gone again at once; only the first screen shows.
     QCOMPARE(app.visible(), QStringList({opened}));
     QVERIFY(app.screen("Background")->isVisible());
-    if (opened == QLatin1String("Login"))
-        QVERIFY(!app.screen("Loader")->isVisible());
+    // A stored member's home page opens under the wait overlay while it loads the profile.
+    const bool member = opened == QLatin1String("AnaSayfa");
+    auto* loader = static_cast<Loader*>(app.screen("Loader"));
+    QCOMPARE(loader->isVisible(), member);
+    if (member)
+        QVERIFY(loader->msg_txt->text().startsWith(QStringLiteral("Bilgileriniz Kontrol Ediliyor.")));
+    QCOMPARE(app.platform.service.heldCount(QStringLiteral("profile")), member ? 1 : 0);
+    QCOMPARE(app.platform.service.count(QStringLiteral("profile")), member ? 1 : 0);
 }
 
 void TestShellLifecycle::identityPasswordAndDevice_data()

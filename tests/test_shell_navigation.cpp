@@ -10,7 +10,9 @@
 #include "objects/Loader.h"
 #include "platform/display/Asset.h"
 #include "platform/display/TextLabel.h"
+#include "screens/BildirimAyarlari.h"
 #include "screens/InboxNew.h"
+#include "support/NavigationRecorder.h"
 #include "support/TestPlatform.h"
 #include "utils/AppSharedObject.h"
 #include <QtTest>
@@ -24,6 +26,25 @@ const QStringList SCREENS = {
     "KurumOku", "Kurs",     "BildirimAyarlari", "Videolar", "Uyari",        "Etkinlik", "EtkinlikOku",
     "KursOku", "Bildirim", "Anket",     "AnketOku",       "Ajanda",         "SSS",     "SSSOku",
     "Agreement", "InboxNew", "PasswordChange", "Help",    "PickerList",     "Bakim",   "Welcome"};
+
+// The order in which opening a feature looks for the one screen to hide.
+const QStringList CHAIN_HIDE = {
+    "Hesabim",  "HesapMakinesi", "SSS",      "Ajanda",  "Anket",     "Etkinlik",  "Uyari",
+    "Kurs",     "Ilan",          "Inbox",    "InboxRead", "InboxNew", "EtkinlikOku", "KursOku",
+    "Bildirim", "SSSOku",        "AnketOku", "AnaSayfa", "IlanOku",  "PasswordChange", "Mevzuat",
+    "Kurum",    "KurumOku",      "BildirimAyarlari", "Videolar", "InboxMenu", "Help"};
+
+// The back key's order, each screen with the id its back step sends.
+const QList<QPair<QString, QString>> BACK_CHAIN = {
+    {"PickerList", "PickerClose"},       {"InboxNew", "InboxNewClose"},     {"InboxRead", "InboxReadClose"},
+    {"Inbox", "InboxClose"},             {"InboxMenu", "InboxMenuClose"},   {"KursOku", "KursOkuClose"},
+    {"Kurs", "KursClose"},               {"EtkinlikOku", "EtkinlikOkuClose"}, {"Etkinlik", "EtkinlikClose"},
+    {"AnketOku", "AnketOkuClose"},       {"Anket", "AnketClose"},           {"Bildirim", "BildirimClose"},
+    {"BildirimAyarlari", "BildirimAyarlari1Close"}, {"SSSOku", "SSSOkuClose"}, {"SSS", "SSSClose"},
+    {"Videolar", "VideoClose"},          {"HesapMakinesi", "HesapClose"},   {"PasswordChange", "ParolaDegistirClose"},
+    {"Hesabim", "HesabimClose"},         {"Mevzuat", "MevzuatClose"},       {"IlanOku", "IlanOkuClose"},
+    {"Ilan", "IsIlanClose"},             {"KurumOku", "KurumOkuClose"},     {"Kurum", "KurumClose"},
+    {"Ajanda", "AjandaClose"},           {"Uyari", "UyariClose"},           {"Help", "HelpClose"}};
 
 const QString QUIT_YES = QStringLiteral("Çıkış Yap");
 const QString QUIT_NO = QStringLiteral("Vazgeç");
@@ -76,8 +97,12 @@ private slots:
     void loginSuccessHandlesNestedIdsInside();
     void loaderParameters_data();
     void loaderParameters();
+    void chainHideOrder_data();
+    void chainHideOrder();
     void backKey_data();
     void backKey();
+    void backChainOrder_data();
+    void backChainOrder();
     void quitQuestion_data();
     void quitQuestion();
 };
@@ -251,6 +276,26 @@ void TestShellNavigation::loaderParameters()
     QVERIFY(!loader->isVisible());
 }
 
+void TestShellNavigation::chainHideOrder_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("next");
+    for (qsizetype i = 0; i + 1 < CHAIN_HIDE.size(); ++i)
+        QTest::addRow("%s before %s", qPrintable(CHAIN_HIDE[i]), qPrintable(CHAIN_HIDE[i + 1]))
+            << CHAIN_HIDE[i] << CHAIN_HIDE[i + 1];
+}
+
+void TestShellNavigation::chainHideOrder()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, next);
+
+    Shell app;
+    app.arrange({first, next});
+    app.main->shell()->screenDisposeTemporarily();
+    QCOMPARE(app.visible(), QStringList({next}));
+}
+
 void TestShellNavigation::backKey_data()
 {
     QTest::addColumn<QStringList>("before");
@@ -325,6 +370,40 @@ void TestShellNavigation::backKey()
     QCOMPARE(app.screen("Loader")->isVisible(), loaderUp);
     QCOMPARE(app.platform.dialogs.shown.size(), 0);
     QCOMPARE(app.platform.lifecycle.quits, 0);
+}
+
+void TestShellNavigation::backChainOrder_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("firstClose");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("nextClose");
+    for (qsizetype i = 0; i + 1 < BACK_CHAIN.size(); ++i) {
+        const auto& [first, firstClose] = BACK_CHAIN[i];
+        const auto& [next, nextClose] = BACK_CHAIN[i + 1];
+        QTest::addRow("%s before %s", qPrintable(first), qPrintable(next)) << first << firstClose << next << nextClose;
+    }
+}
+
+void TestShellNavigation::backChainOrder()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, firstClose);
+    QFETCH(QString, next);
+    QFETCH(QString, nextClose);
+
+    Shell app;
+    app.arrange({first, next});
+    // The notification settings know their way back from where they were opened.
+    if (first == QLatin1String("BildirimAyarlari") || next == QLatin1String("BildirimAyarlari"))
+        static_cast<BildirimAyarlari*>(app.screen("BildirimAyarlari"))->initialize(QStringLiteral("menu"));
+    NavigationRecorder sent(app.main->shell());
+
+    app.platform.lifecycle.pressBack();
+    app.platform.settle();
+
+    QVERIFY2(sent.ids.contains(firstClose), qPrintable(sent.ids.join(' ')));
+    QVERIFY2(!sent.ids.contains(nextClose), qPrintable(sent.ids.join(' ')));
 }
 
 void TestShellNavigation::quitQuestion_data()

@@ -1,28 +1,18 @@
 #include "screens/StandInScreen.h"
 #include "events/NavigationEvent.h"
+#include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
-#include "platform/display/TextLabel.h"
-#include "settings/ColorSettings.h"
-#include "settings/FontSettings.h"
-#include "utils/CreateTextField.h"
+#include "utils/ScreenFrame.h"
 
 StandInScreen::StandInScreen(const QString& name, const QString& closeId) : DisplayObject(name), m_closeId(closeId) {}
 
 void StandInScreen::addedToStage()
 {
-    const QSize screen = Stage::current() ? Stage::current()->size() : QSize(640, 1136);
-    const qreal s = qMin(screen.width() / 640.0, screen.height() / 1136.0);
+    const QSize screen = Stage::current()->size();
     graphics().fillRect(QRectF(0, 0, screen.width(), screen.height()), Qt::white);
-    auto* bar = new DisplayObject(QStringLiteral("back_btn"));
-    bar->graphics().fillRect(QRectF(0, 0, screen.width(), 100 * s), ColorSettings::navigation_bar_bg);
-    addChild(bar);
-    auto* title = new TextLabel();
-    title->setTapEnabled(false);
-    CreateTextField::action(title, name(), FontSettings::NAVIGATION_TEXT_SIZE * s, QStringLiteral("center"),
-                            FontSettings::semiBoldFont, screen.width(), 0, 0, 0, ColorSettings::navigation_bar_text);
-    title->setY((100 * s - title->textHeight()) / 2);
-    addChild(title);
-    addEventListener(QStringLiteral("click"), [this](Event& e) {
+    // Every screen still standing in is reached from the home page and has its way back.
+    ScreenFrame::titleBar(this, name());
+    addEventListener(PointerEvent::CLICK, [this](Event& e) {
         if (auto* hit = dynamic_cast<DisplayObject*>(e.target()); hit && hit->name() == QLatin1String("back_btn"))
             backClick();
     });
