@@ -11,6 +11,7 @@
 #include "data/Holders.h"
 #include "data/Menu_db.h"
 #include "data/User_db.h"
+#include "events/NavigationEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "platform/qt/QtHttpTransport.h"
@@ -125,6 +126,7 @@ private slots:
     void fromAStoredIdentityToTheGrid();
     void fromTheLoginScreenToTheGrid();
     void failedLoginAndALongPauseShowTheLoginScreen();
+    void refusedLoginAfterLogoutNeverReopensTheMemberArea();
 };
 
 void TestE2eMainRoad::fromAStoredIdentityToTheGrid()
@@ -185,6 +187,38 @@ void TestE2eMainRoad::failedLoginAndALongPauseShowTheLoginScreen()
     QVERIFY(!road.platform.store.values.contains(AppSharedObject::USER_OBJECT_ID) ||
             road.platform.store.values.value(AppSharedObject::USER_OBJECT_ID) == QLatin1String("0"));
     QVERIFY(road.service->data().member(MEMBER)->deviceId.isEmpty());   // no profile or login went through
+}
+
+void TestE2eMainRoad::refusedLoginAfterLogoutNeverReopensTheMemberArea()
+{
+    // The home page has ended its chain in this run, the member logs out, and a login with the
+    // right number but a wrong password is refused: the number is in memory, not on the device.
+    Road road(true);
+    QVERIFY(road.waitFor([&] { return road.gridDrawn(); }));
+    NavigationEvent::send(road.home, QStringLiteral("OturumuKapat"));
+    QVERIFY(road.waitFor([&] { return road.login->isVisible(); }));
+    road.login->identityField()->field()->typeText(MEMBER);
+    road.login->passwordField()->field()->typeText(QStringLiteral("wrong1"));
+    QVERIFY(Tap::on(QStringLiteral("giris_btn")));
+    QVERIFY(road.waitFor([&] { return !road.platform.dialogs.shown.isEmpty(); }));
+    QCOMPARE(road.platform.dialogs.last().message,
+             QStringLiteral("Girmiş olduğunuz bilgiler hatalı görünüyor. Lütfen kontrol edip tekrar giriş yapınız."));
+    QVERIFY(road.platform.dialogs.answer(QStringLiteral("Tamam")));
+    QCOMPARE(User_db::IDENT_ID, MEMBER);
+    QVERIFY(User_db::REGISTER);
+
+    s_operations.clear();
+    road.service->setLogging(true);
+    const QtMessageHandler previous = qInstallMessageHandler(keepOperations);
+    road.platform.lifecycle.deactivate();
+    road.platform.clock.advance(301000);
+    road.platform.lifecycle.activate();
+    road.waitFor([] { return false; }, 1000);   // let anything that was started arrive
+    qInstallMessageHandler(previous);
+    QVERIFY2(!s_operations.contains(QStringLiteral("profile")), qPrintable(s_operations.join(' ')));
+    QVERIFY(road.login->isVisible());
+    QVERIFY(!road.home->isVisible());
+    QCOMPARE(road.platform.store.values.value(AppSharedObject::USER_OBJECT_ID), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestE2eMainRoad)

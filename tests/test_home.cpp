@@ -125,6 +125,10 @@ private slots:
     void surveysBadgeKeepsItsNumberWithoutSurveys();
     void unreadCounts_data();
     void unreadCounts();
+    void notificationCount_data();
+    void notificationCount();
+    void contactsLoadedOncePerRun_data();
+    void contactsLoadedOncePerRun();
     void gridFirstDrawnWithTheUnreadCounts();
     void openingWithoutReloadOnlyRedraws();
     void updateServiceRefreshesTheBadges();
@@ -546,6 +550,62 @@ void TestHome::unreadCounts()
     QCOMPARE(Inbox_db::new_ar[1].count, contact7);
     QCOMPARE(Inbox_db::new_ar[0].count, 0.0);
     QCOMPARE(app.badge(1), badge);
+}
+
+void TestHome::notificationCount_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("badge");
+    QTest::newRow("a number") << "7" << "7";
+    QTest::newRow("empty reads as 0") << "" << "";
+    QTest::newRow("0") << "0" << "";
+    QTest::newRow("a status code keeps the count") << "r=e" << "3";
+    QTest::newRow("a record keeps the count") << "4~x" << "3";
+}
+
+void TestHome::notificationCount()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, badge);
+    Home app([](TestPlatform& p) { p.service.reply("checknotification", "3"); });
+    QCOMPARE(app.badge(6), QStringLiteral("3"));
+    app.platform.service.reply("checknotification", reply);
+    app.home->updateService();
+    app.platform.settle();
+    QCOMPARE(app.badge(6), badge);
+    QCOMPARE(Menu_db::list_ar.at(Menu_db::indexOf(6)).count, badge.isEmpty() ? 0.0 : badge.toDouble());
+}
+
+void TestHome::contactsLoadedOncePerRun_data()
+{
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<bool>("askedAgain");
+    QTest::newRow("an empty reply counts as loaded") << false << false;
+    QTest::newRow("a transport failure asks again") << true << true;
+}
+
+void TestHome::contactsLoadedOncePerRun()
+{
+    QFETCH(bool, fails);
+    QFETCH(bool, askedAgain);
+    Home app([&](TestPlatform& p) {
+        if (fails)
+            p.service.failOnce("contactlist");
+        else
+            p.service.reply("contactlist", "");
+    });
+    QCOMPARE(Inbox_db::new_ar.size(), fails ? 6 : 0);
+    QCOMPARE(Inbox_db::contactListService, !fails);
+
+    app.platform.service.clearRequests();
+    User_db::profile_refresh = true;
+    app.home->initialize();
+    app.platform.settle();
+    QStringList expected = CHAIN;
+    if (!askedAgain)
+        expected.removeAll(QStringLiteral("contactlist"));
+    QCOMPARE(app.chainOps(), expected);
+    QVERIFY(Inbox_db::contactListService);
 }
 
 void TestHome::gridFirstDrawnWithTheUnreadCounts()

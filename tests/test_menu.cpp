@@ -89,6 +89,9 @@ void TestMenu::geometry_data()
     QTest::newRow("wider, 12 entries") << QSize(1080, 1920) << 12 << false;
     QTest::newRow("wider, 14 entries") << QSize(1080, 1920) << 14 << true;
     QTest::newRow("short and wide, 12 entries") << QSize(900, 1136) << 12 << true;
+    // Wider than the design's proportions: the scale comes from the height, the tiles take the width.
+    QTest::newRow("wide 1200x1136, 12 entries") << QSize(1200, 1136) << 12 << true;
+    QTest::newRow("wide 1200x1136, 14 entries") << QSize(1200, 1136) << 14 << true;
 }
 
 void TestMenu::geometry()

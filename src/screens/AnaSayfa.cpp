@@ -8,6 +8,7 @@
 #include "data/Uyari_db.h"
 #include "events/NavigationEvent.h"
 #include "net/service/PhpData.h"
+#include "net/service/ServiceReply.h"
 #include "platform/display/Asset.h"
 #include "platform/display/DataEvent.h"
 #include "platform/display/PointerEvent.h"
@@ -176,8 +177,8 @@ void AnaSayfa::profileService()
 
 void AnaSayfa::hesabimSuccess(const QString& reply)
 {
-    const QStringList f = reply.split(QLatin1Char('~'));
-    const auto field = [&f](int position) { return f.value(position - 1); };   // counted from 1
+    const ReplyRecord record = ServiceReply::single(reply);
+    const auto field = [&record](int position) { return record.field(position - 1); };   // counted from 1
     User_db::SICIL_NO = field(1);
     User_db::TC_NO = field(2);
     User_db::E_POSTA = field(3);
@@ -197,7 +198,7 @@ void AnaSayfa::hesabimSuccess(const QString& reply)
     // The job-ads tile, the eleventh, shows unless the profile says "0" (a missing field shows it).
     const bool jobAdsAtIndex =
         Menu_db::list_ar.size() > JOB_ADS_INDEX && Menu_db::list_ar.at(JOB_ADS_INDEX).id == JOB_ADS_ENTRY;
-    if (f.size() >= 18 && field(18) == QLatin1String("0")) {
+    if (field(18) == QLatin1String("0")) {
         if (jobAdsAtIndex)
             Menu_db::list_ar.removeAt(JOB_ADS_INDEX);
     } else if (!jobAdsAtIndex) {
@@ -260,8 +261,8 @@ void AnaSayfa::uyariService()
 void AnaSayfa::uyariSuccess(const QString& reply)
 {
     NavigationEvent::send(this, QStringLiteral("LoaderOff"));
-    const QStringList f = reply.split(QLatin1Char('~'));
-    const auto field = [&f](int position) { return f.value(position - 1); };
+    const ReplyRecord record = ServiceReply::single(reply);
+    const auto field = [&record](int position) { return record.field(position - 1); };   // counted from 1
     if (field(1) != QLatin1String("0") && FormatUtil::readNumber(field(3)) > 0)
         Uyari_db::list_ar.append({1, QStringLiteral("Serbest DORANE Belgesi (SİM)"), QStringLiteral("Durum : Aktif"),
                                   field(2), Uyari_db::alertMessage(field(3))});
@@ -304,13 +305,10 @@ void AnaSayfa::checkSuccess(const QString& reply)
     for (InboxContact& contact : Inbox_db::new_ar)
         contact.count = 0;
     double total = 0;
-    for (const QString& record : reply.split(QLatin1Char('|'))) {
-        if (record.isEmpty())
-            continue;
-        const QStringList f = record.split(QLatin1Char('~'));
-        const double unread = FormatUtil::readNumber(f.value(1));
+    for (const ReplyRecord& record : ServiceReply::records(reply)) {
+        const double unread = record.number(1);
         for (InboxContact& contact : Inbox_db::new_ar) {
-            if (contact.id == f.value(0))
+            if (contact.id == record.field(0))
                 contact.count = unread;
         }
         if (!std::isnan(unread))
