@@ -2,6 +2,7 @@
 #include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
+#include "settings/FontSettings.h"
 #include <QApplication>
 #include <QtTest>
 
@@ -12,6 +13,13 @@ class TestDisplayTree : public QObject {
 private slots:
     void tapGoesToTopmostTarget();
     void hiddenAndMaskedElementsTakeNoTaps();
+    void tapRules_data();
+    void tapRules();
+    void pointerEventsBubbleFromTheHitElement();
+    void stageListenersFollowMovesAndReleasesAnywhere();
+    void findVisibleTakesTheTopmostShown();
+    void labelMeasuresWhatItDraws_data();
+    void labelMeasuresWhatItDraws();
 };
 
 void TestDisplayTree::tapGoesToTopmostTarget()
@@ -63,6 +71,240 @@ void TestDisplayTree::hiddenAndMaskedElementsTakeNoTaps()
     QCOMPARE(stage.hitTest(QPointF(50, 300)), content);
     owner->setVisible(false);
     QCOMPARE(stage.hitTest(QPointF(50, 300)), nullptr);
+}
+
+void TestDisplayTree::tapRules_data()
+{
+    // A screen with a button "giris_btn" (0,0)-(200,100) and above it a child "cover" of the
+    // same size, set up per row; the cover's label "cover_txt" lies inside it.
+    QTest::addColumn<bool>("coverTaps");
+    QTest::addColumn<bool>("coverChildren");
+    QTest::addColumn<bool>("coverVisible");
+    QTest::addColumn<qreal>("coverAlpha");
+    QTest::addColumn<bool>("labelTaps");
+    QTest::addColumn<QString>("hit");
+    QTest::newRow("a transparent fill takes taps") << true << true << true << 0.0 << true << "cover_txt";
+    QTest::newRow("a label taking none lets its box have it") << true << true << true << 0.0 << false << "cover";
+    QTest::newRow("children closed: the container is the target") << true << false << true << 1.0 << true << "cover";
+    QTest::newRow("closed and untappable: the tap falls through") << false << false << true << 1.0 << true
+                                                                   << "giris_btn";
+    QTest::newRow("untappable box, its label still takes taps") << false << true << true << 1.0 << true
+                                                                << "cover_txt";
+    QTest::newRow("untappable box and label: falls through") << false << true << true << 1.0 << false << "giris_btn";
+    QTest::newRow("hidden cover: the button below") << true << true << false << 1.0 << true << "giris_btn";
+}
+
+void TestDisplayTree::tapRules()
+{
+    QFETCH(bool, coverTaps);
+    QFETCH(bool, coverChildren);
+    QFETCH(bool, coverVisible);
+    QFETCH(qreal, coverAlpha);
+    QFETCH(bool, labelTaps);
+    QFETCH(QString, hit);
+
+    Stage stage(QSize(640, 1136));
+    auto* screen = new DisplayObject("screen");
+    stage.root()->addChild(screen);
+    auto* button = new DisplayObject("giris_btn");
+    button->graphics().fillRect(QRectF(0, 0, 200, 100), Qt::blue);
+    screen->addChild(button);
+    auto* cover = new DisplayObject("cover");
+    cover->graphics().fillRect(QRectF(0, 0, 200, 100), Qt::red, coverAlpha);
+    cover->setTapEnabled(coverTaps);
+    cover->setTapChildren(coverChildren);
+    cover->setVisible(coverVisible);
+    screen->addChild(cover);
+    auto* label = new TextLabel("cover_txt");
+    label->setFont(FontSettings::font(FontSettings::regularFont, 28));
+    label->setText("Giriş");
+    label->setBoxWidth(180);
+    label->setPos(10, 10);
+    label->setTapEnabled(labelTaps);
+    cover->addChild(label);
+
+    QCOMPARE(stage.hitTest(QPointF(20, 20))->name(), hit);
+    // Outside the label but inside the boxes, the label plays no part.
+    const QString belowLabel = hit == "cover_txt" ? (coverTaps ? "cover" : "giris_btn") : hit;
+    QCOMPARE(stage.hitTest(QPointF(195, 95))->name(), belowLabel);
+}
+
+void TestDisplayTree::pointerEventsBubbleFromTheHitElement()
+{
+    Stage stage(QSize(640, 1136));
+    auto* screen = new DisplayObject("screen");
+    stage.root()->addChild(screen);
+    auto* list = new DisplayObject("list");
+    screen->addChild(list);
+    auto* row = new DisplayObject("row0");
+    row->graphics().fillRect(QRectF(0, 0, 640, 100), Qt::white);
+    row->setY(200);
+    list->addChild(row);
+    auto* label = new TextLabel("row_txt");
+    label->setText("Satır");
+    label->setTapEnabled(false);
+    row->addChild(label);
+
+    QStringList seen;
+    for (DisplayObject* o : {static_cast<DisplayObject*>(row), list, screen})
+        for (const QString& type : {PointerEvent::PRESS, PointerEvent::RELEASE, PointerEvent::CLICK})
+            o->addEventListener(type, [&seen, o, type](Event& e) {
+                seen << QStringLiteral("%1:%2:%3")
+                            .arg(o->name(), type, static_cast<DisplayObject*>(e.target())->name());
+            });
+    stage.addEventListener(PointerEvent::RELEASE, [&](Event&) { seen << "stage:release"; });
+
+    stage.pointerPress(QPointF(10, 210));
+    stage.pointerRelease(QPointF(12, 212));
+    // The row's own handlers before its list's; the stage's release after the element's, and
+    // the click last.
+    QCOMPARE(seen, (QStringList{"row0:press:row0", "list:press:row0", "screen:press:row0", "row0:release:row0",
+                                "list:release:row0", "screen:release:row0", "stage:release", "row0:click:row0",
+                                "list:click:row0", "screen:click:row0"}));
+
+    // A listener that stops the propagation keeps the event from the containers above.
+    seen.clear();
+    list->addEventListener(PointerEvent::CLICK, [](Event& e) { e.stopPropagation(); });
+    stage.pointerPress(QPointF(10, 210));
+    stage.pointerRelease(QPointF(10, 210));
+    QVERIFY(seen.contains("list:click:row0"));
+    QVERIFY(!seen.contains("screen:click:row0"));
+    QVERIFY(seen.contains("screen:press:row0"));
+}
+
+void TestDisplayTree::stageListenersFollowMovesAndReleasesAnywhere()
+{
+    Stage stage(QSize(640, 1136));
+    auto* row = new DisplayObject("row0");
+    row->graphics().fillRect(QRectF(0, 0, 640, 100), Qt::white);
+    stage.root()->addChild(row);
+    int rowClicks = 0;
+    row->addEventListener(PointerEvent::CLICK, [&](Event&) { ++rowClicks; });
+    QList<QPointF> moves;
+    QList<DisplayObject*> hits;
+    stage.addEventListener(PointerEvent::MOVE, [&](Event& e) {
+        moves << static_cast<PointerEvent&>(e).stagePos();
+        hits << static_cast<PointerEvent&>(e).hit();
+    });
+    int releases = 0;
+    stage.addEventListener(PointerEvent::RELEASE, [&](Event&) { ++releases; });
+
+    stage.pointerPress(QPointF(50, 50));
+    stage.pointerMove(QPointF(50, 80));
+    stage.pointerMove(QPointF(50, 700));   // off every element
+    stage.pointerRelease(QPointF(50, 700));
+    QCOMPARE(moves, (QList<QPointF>{QPointF(50, 80), QPointF(50, 700)}));
+    QCOMPARE(hits, (QList<DisplayObject*>{row, nullptr}));
+    QCOMPARE(releases, 1);
+    QCOMPARE(rowClicks, 0);
+
+    // A press on nothing still ends with the stage's release, and clicks nothing.
+    stage.pointerPress(QPointF(50, 700));
+    stage.pointerRelease(QPointF(50, 50));
+    QCOMPARE(releases, 2);
+    QCOMPARE(rowClicks, 0);
+}
+
+void TestDisplayTree::findVisibleTakesTheTopmostShown()
+{
+    Stage stage(QSize(640, 1136));
+    auto* lower = new DisplayObject("login");
+    auto* upper = new DisplayObject("overlay");
+    stage.root()->addChild(lower);
+    stage.root()->addChild(upper);
+    auto* a = new DisplayObject("gonder_btn");
+    auto* b = new DisplayObject("gonder_btn");
+    lower->addChild(a);
+    upper->addChild(b);
+    QCOMPARE(stage.findVisible("gonder_btn"), b);
+    upper->setVisible(false);
+    QCOMPARE(stage.findVisible("gonder_btn"), a);
+    lower->setVisible(false);
+    QCOMPARE(stage.findVisible("gonder_btn"), nullptr);
+    QCOMPARE(stage.findVisible("none"), nullptr);
+}
+
+namespace {
+// The columns that hold ink of the text colour, as [first, last] in stage pixels.
+QPair<int, int> inkColumns(const QImage& image, const QRect& area)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (qGray(image.pixel(x, y)) < 200) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+}  // namespace
+
+void TestDisplayTree::labelMeasuresWhatItDraws_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("align");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("left") << "Giriş Yapılıyor" << int(TextLabel::Align::Left) << true << 1;
+    QTest::newRow("centre") << "Lütfen Bekleyiniz." << int(TextLabel::Align::Center) << true << 1;
+    QTest::newRow("right") << "ŞUBAT" << int(TextLabel::Align::Right) << true << 1;
+    QTest::newRow("unwrapped centre") << "VAZGEÇ" << int(TextLabel::Align::Center) << false << 1;
+    QTest::newRow("a break") << "Giriş Yapılıyor\n\nLütfen Bekleyiniz." << int(TextLabel::Align::Center) << true << 3;
+    QTest::newRow("a Windows break is one") << "Birinci satır\r\nİkinci satır" << int(TextLabel::Align::Left) << true
+                                            << 2;
+    QTest::newRow("long text wraps in the width")
+        << "Aktif bir internet bağlantısına sahip olduğunuzdan emin olunuz." << int(TextLabel::Align::Left) << true
+        << 4;
+}
+
+void TestDisplayTree::labelMeasuresWhatItDraws()
+{
+    QFETCH(QString, text);
+    QFETCH(int, align);
+    QFETCH(bool, wrap);
+    QFETCH(int, lines);
+
+    Stage stage(QSize(640, 1136));
+    auto* page = new DisplayObject("page");
+    page->graphics().fillRect(QRectF(0, 0, 640, 1136), Qt::white);
+    stage.root()->addChild(page);
+    auto* label = new TextLabel("label");
+    label->setFont(FontSettings::font(FontSettings::semiBoldFont, 30));
+    label->setAlign(TextLabel::Align(align));
+    label->setWrap(wrap);
+    label->setBoxWidth(400);
+    label->setText(text);
+    label->setPos(100, 100);
+    page->addChild(label);
+
+    QCOMPARE(label->lineCount(), lines);
+    QVERIFY(label->textWidth() <= 400);
+    QCOMPARE(label->height(), label->textHeight());
+    QCOMPARE(label->width(), 400.0);
+    const qreal lineHeight = QFontMetricsF(label->font()).height();
+    QVERIFY(qAbs(label->textHeight() - lines * lineHeight) <= lines);
+
+    // The ink lies inside the measured width, and at the side the alignment asks for.
+    const QImage image = stage.render();
+    const auto [first, last] = inkColumns(image, QRect(90, 100, 420, qCeil(label->textHeight())));
+    QVERIFY(first >= 0);
+    const qreal measuredLeft = align == int(TextLabel::Align::Left)     ? 100
+                               : align == int(TextLabel::Align::Right) ? 500 - label->textWidth()
+                                                                        : 300 - label->textWidth() / 2;
+    if (lines == 1) {
+        QVERIFY2(first >= measuredLeft - 1 && first <= measuredLeft + 4, qPrintable(QString::number(first)));
+        QVERIFY2(last <= measuredLeft + label->textWidth() + 1 && last >= measuredLeft + label->textWidth() - 4,
+                 qPrintable(QString::number(last)));
+    } else {
+        QVERIFY(first >= 99);
+        QVERIFY(last <= 501);
+    }
+    // Nothing is drawn below the measured height.
+    const int bottom = 100 + qCeil(label->textHeight());
+    QCOMPARE(inkColumns(image, QRect(90, bottom + 1, 420, 40)).first, -1);
 }
 
 QTEST_MAIN(TestDisplayTree)

@@ -13,6 +13,7 @@ private slots:
     void assetLoads_data();
     void assetLoads();
     void framesDrawDifferentPictures();
+    void tintKeepsTheShape();
     void sheet();
 };
 
@@ -77,6 +78,34 @@ void TestKitAssets::framesDrawDifferentPictures()
     const int empty = opaquePixels(drawn(box));
     box.setFrame(2);
     QVERIFY(opaquePixels(drawn(box)) > empty + 100);
+}
+
+void TestKitAssets::tintKeepsTheShape()
+{
+    // A tint paints every drawn pixel in its colour and keeps each pixel's transparency, so a
+    // white icon on a blue bar and a blue icon in a row are the same picture.
+    for (const QString& name : {QStringLiteral("backIcon"), QStringLiteral("IconBg")}) {
+        Asset plain(name);
+        Asset tinted(name);
+        if (name == QLatin1String("IconBg")) {
+            plain.setFrame(7);
+            tinted.setFrame(7);
+        }
+        const QColor colour(0x02, 0x48, 0x99);
+        tinted.setTint(colour);
+        const QImage before = drawn(plain);
+        const QImage after = drawn(tinted);
+        QVERIFY(opaquePixels(after) > 50);
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x) {
+                const QRgb a = after.pixel(x, y);
+                QVERIFY(qAbs(qAlpha(a) - qAlpha(before.pixel(x, y))) <= 1);
+                if (qAlpha(a) == 255)
+                    QCOMPARE(a & 0xFFFFFF, colour.rgb() & 0xFFFFFF);
+            }
+        tinted.clearTint();
+        QCOMPARE(drawn(tinted), before);
+    }
 }
 
 void TestKitAssets::sheet()

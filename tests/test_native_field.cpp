@@ -29,6 +29,11 @@ private slots:
     void limits();
     void pasteIntoMultilineKeepsTheLimit();
     void maskingAndPlacement();
+    void keyboardHints_data();
+    void keyboardHints();
+    void limitKeepsWholeCharacters();
+    void filteredTypingKeepsTheCursor();
+    void renderedWithTheStage();
 };
 
 void TestNativeField::limits_data()
@@ -111,6 +116,107 @@ void TestNativeField::maskingAndPlacement()
     field.setVisible(true);
     QVERIFY(edit->isVisible());
     QCOMPARE(field.text(), QStringLiteral("abc"));
+}
+
+void TestNativeField::keyboardHints_data()
+{
+    QTest::addColumn<int>("keyboard");
+    QTest::addColumn<bool>("masked");
+    QTest::addColumn<bool>("autoCorrect");
+    QTest::addColumn<int>("returnKey");
+    QTest::addColumn<int>("hints");
+    QTest::addColumn<int>("enterKey");
+    QTest::newRow("identity number") << int(NativeTextField::Keyboard::Number) << false << true
+                                     << int(NativeTextField::ReturnKey::Done) << int(Qt::ImhDigitsOnly)
+                                     << int(Qt::EnterKeyDone);
+    QTest::newRow("e-mail") << int(NativeTextField::Keyboard::Email) << false << true
+                            << int(NativeTextField::ReturnKey::Next) << int(Qt::ImhEmailCharactersOnly)
+                            << int(Qt::EnterKeyNext);
+    QTest::newRow("password") << int(NativeTextField::Keyboard::Default) << true << true
+                              << int(NativeTextField::ReturnKey::Go)
+                              << int(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText)
+                              << int(Qt::EnterKeyGo);
+    QTest::newRow("no auto-correction survives the keyboard kind")
+        << int(NativeTextField::Keyboard::Email) << false << false << int(NativeTextField::ReturnKey::Send)
+        << int(Qt::ImhEmailCharactersOnly | Qt::ImhNoPredictiveText) << int(Qt::EnterKeySend);
+}
+
+void TestNativeField::keyboardHints()
+{
+    QFETCH(int, keyboard);
+    QFETCH(bool, masked);
+    QFETCH(bool, autoCorrect);
+    QFETCH(int, returnKey);
+    QFETCH(int, hints);
+    QFETCH(int, enterKey);
+    Stage stage(QSize(640, 1136));
+    for (const bool multiline : {false, true}) {
+        NativeTextField field(multiline);
+        // Screens set these in any order; the last one must not undo the others.
+        field.setAutoCorrect(autoCorrect);
+        field.setReturnKey(NativeTextField::ReturnKey(returnKey));
+        field.setDisplayAsPassword(masked);
+        field.setKeyboard(NativeTextField::Keyboard(keyboard));
+        QCOMPARE(int(field.widget()->inputMethodHints()), hints);
+        QCOMPARE(field.widget()->inputMethodQuery(Qt::ImEnterKeyType).toInt(), enterKey);
+    }
+}
+
+void TestNativeField::limitKeepsWholeCharacters()
+{
+    Stage stage(QSize(640, 1136));
+    NativeTextField field(true);
+    field.setMaxChars(6);
+    // "Selam" and a smiling face, which takes two code units: one unit of room is not enough.
+    field.typeText(QStringLiteral("Selam") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("!"));
+    QCOMPARE(field.text(), QStringLiteral("Selam"));
+    field.setText(QString());
+    field.setMaxChars(7);
+    field.typeText(QStringLiteral("Selam") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("!"));
+    QCOMPARE(field.text(), QStringLiteral("Selam") + QString::fromUcs4(U"\U0001F600"));
+}
+
+void TestNativeField::filteredTypingKeepsTheCursor()
+{
+    Stage stage(QSize(640, 1136));
+    stage.show();
+    NativeTextField field;
+    field.setRestrict(QStringLiteral("0-9"));
+    field.setMaxChars(11);
+    auto* edit = qobject_cast<QLineEdit*>(field.widget());
+    edit->setFocus();
+    typeKeys(edit, QStringLiteral("1234"));
+    edit->setCursorPosition(2);
+    typeKeys(edit, QStringLiteral("x9"));   // the letter is dropped, the digit lands at the cursor
+    QCOMPARE(field.text(), QStringLiteral("12934"));
+    QCOMPARE(edit->cursorPosition(), 3);
+    typeKeys(edit, QStringLiteral("5"));
+    QCOMPARE(field.text(), QStringLiteral("129534"));
+}
+
+void TestNativeField::renderedWithTheStage()
+{
+    // What the member typed shows in the stage's picture, over the drawn display, and goes with
+    // the field when it is hidden.
+    Stage stage(QSize(640, 1136));
+    stage.show();
+    NativeTextField field;
+    QFont font(QStringLiteral("Open Sans"));
+    font.setPixelSize(40);
+    field.setFont(font);
+    field.setColor(Qt::black);
+    field.setViewPort(QRectF(40, 300, 560, 80));
+    field.typeText(QStringLiteral("WWWWWWWW"));
+    auto ink = [](const QImage& image) {
+        int dark = 0;
+        for (int y = 300; y < 380; ++y)
+            for (int x = 40; x < 600; ++x)
+                dark += qGray(image.pixel(x, y)) < 100;
+        return dark;
+    };
+    QVERIFY(ink(stage.render()) > 200);
+    field.setVisible(false);
+    QCOMPARE(ink(stage.render()), 0);
 }
 
 QTEST_MAIN(TestNativeField)

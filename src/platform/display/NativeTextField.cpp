@@ -84,8 +84,12 @@ NativeTextField::NativeTextField(bool multiline, QWidget* host) : m_multiline(mu
         d->line->setStyleSheet(QStringLiteral("background: transparent;"));
         connect(d->line, &QLineEdit::textEdited, this, [this](const QString& now) {
             const QString kept = filtered(now, m_maxChars > 0 ? m_maxChars : int(now.size()));
-            if (kept != now)
+            if (kept != now) {
+                // The dropped characters were the ones just typed or pasted, in front of the cursor.
+                const int cursor = d->line->cursorPosition() - int(now.size() - kept.size());
                 applyText(kept);
+                d->line->setCursorPosition(qBound(0, cursor, int(kept.size())));
+            }
             if (onChange)
                 onChange();
         });
@@ -167,13 +171,22 @@ void NativeTextField::setColor(const QColor& color)
 void NativeTextField::setKeyboard(Keyboard keyboard)
 {
     m_keyboard = keyboard;
+    applyHints();
+}
+
+// The keyboard kind, masking and auto-correction together decide what the input method is told,
+// so that setting one of them never undoes another.
+void NativeTextField::applyHints()
+{
     Qt::InputMethodHints hints = Qt::ImhNone;
-    if (keyboard == Keyboard::Number)
+    if (m_keyboard == Keyboard::Number)
         hints = Qt::ImhDigitsOnly;
-    else if (keyboard == Keyboard::Email)
+    else if (m_keyboard == Keyboard::Email)
         hints = Qt::ImhEmailCharactersOnly;
     if (m_masked)
         hints |= Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText;
+    if (!m_autoCorrect)
+        hints |= Qt::ImhNoPredictiveText;
     if (QWidget* w = widget())
         w->setInputMethodHints(hints);
 }
@@ -197,7 +210,7 @@ void NativeTextField::setDisplayAsPassword(bool masked)
     m_masked = masked;
     if (d->line)
         d->line->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
-    setKeyboard(m_keyboard);
+    applyHints();
 }
 
 void NativeTextField::setReturnKey(ReturnKey key)
@@ -211,11 +224,8 @@ void NativeTextField::setReturnKey(ReturnKey key)
 
 void NativeTextField::setAutoCorrect(bool on)
 {
-    if (QWidget* w = widget()) {
-        Qt::InputMethodHints hints = w->inputMethodHints();
-        hints.setFlag(Qt::ImhNoPredictiveText, !on || m_masked);
-        w->setInputMethodHints(hints);
-    }
+    m_autoCorrect = on;
+    applyHints();
 }
 
 void NativeTextField::setVisible(bool visible)
@@ -240,10 +250,16 @@ bool NativeTextField::hasFocus() const
 QString NativeTextField::filtered(const QString& incoming, int room) const
 {
     QString kept;
-    for (const QChar c : incoming) {
-        if (m_allowed.isValid() && !m_restrict.isEmpty() && !m_allowed.match(QString(c)).hasMatch())
+    for (qsizetype i = 0; i < incoming.size(); ++i) {
+        // A character outside the basic plane is two code units; it is kept or dropped whole,
+        // never cut in half by the limit.
+        const qsizetype units = incoming.at(i).isHighSurrogate() && i + 1 < incoming.size()
+                                        && incoming.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const QString c = incoming.mid(i, units);
+        i += units - 1;
+        if (m_allowed.isValid() && !m_restrict.isEmpty() && !m_allowed.match(c).hasMatch())
             continue;
-        if (kept.size() >= room)
+        if (kept.size() + units > room)
             break;
         kept.append(c);
     }

@@ -64,6 +64,7 @@ public:
 private:
     QString filtered(const QString& incoming, int room) const;
     void applyText(const QString& text);
+    void applyHints();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     bool m_multiline;
@@ -76,6 +77,7 @@ private:
     QRegularExpression m_allowed;
     int m_maxChars = 0;
     bool m_masked = false;
+    bool m_autoCorrect = true;
     bool m_visible = true;
     bool m_applying = false;
 };

@@ -58,6 +58,8 @@ int TextLabel::lineCount() const { return m_layout.lineCount(); }
 void TextLabel::relayout()
 {
     QString shown = m_text;
+    // Texts from the service may end their lines with "\r\n": one break, not two.
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
     shown.replace(QLatin1Char('\r'), QChar::LineSeparator);
     m_layout.clearLayout();
