@@ -16,6 +16,7 @@
 #include "objects/Loader.h"
 #include "platform/display/TextLabel.h"
 #include "platform/display/Stage.h"
+#include "settings/AppScene.h"
 #include "settings/GeneralSettings.h"
 #include "support/TestPlatform.h"
 #include "utils/AppSharedObject.h"
@@ -203,6 +204,8 @@ void TestShellLifecycle::stackOrder()
     }
     QCOMPARE(order, STACK);
     QCOMPARE(app.shell()->children().size(), STACK.size());
+    // The calculators reach the one picker through the scene.
+    QCOMPARE(AppScene::PICKER_LIST, app.screen("PickerList"));
 }
 
 void TestShellLifecycle::firstScreen_data()

@@ -318,6 +318,9 @@ void TestShellPush::notification()
         QSKIP("the home page is a stand-in: its badge refresh posts nothing");
     // The badge refresh starts with the unread counts.
     QCOMPARE(app.platform.service.heldCount(QStringLiteral("checkinbox")), chainEnded ? 1 : 0);
+    if (chainEnded)   // nobody is logged in: the refresh asks for the identity number "0"
+        QCOMPARE(app.platform.service.last(QStringLiteral("checkinbox")).value(QStringLiteral("identid")),
+                 QStringLiteral("0"));
 }
 
 void TestShellPush::eventsAfterTheShellIsGone()
