@@ -9,11 +9,17 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "screens/Login.h"
+#include "screens/Welcome.h"
+#include "settings/ColorSettings.h"
+#include "settings/GeneralSettings.h"
 #include "support/NavigationRecorder.h"
 #include "support/Tap.h"
 #include "support/TestPlatform.h"
 #include "utils/AppSharedObject.h"
+#include "settings/FontSettings.h"
 #include "utils/FormField.h"
+#include "utils/FormatUtil.h"
+#include <cmath>
 #include <QtTest>
 #include <memory>
 
@@ -100,6 +106,7 @@ private slots:
     void forgotZoneAndSignUp();
     void reopeningEmptiesTheFields();
     void screenViewReported();
+    void splashShowsTheLogoAndItsText();
 };
 
 void TestLogin::opensWithEmptyFieldsAndTheirSettings()
@@ -124,6 +131,17 @@ void TestLogin::opensWithEmptyFieldsAndTheirSettings()
     QCOMPARE(app.login->passwordField()->boxRect(), QRectF(70, 468, 500, 100));
     QCOMPARE(identity->viewPort().x(), 80.0);
     QCOMPARE(identity->viewPort().width(), 500.0);
+    // Both fields: 32 px regular text, the top half a line above the box's middle, two lines less
+    // the font size high.
+    for (FormField* form : {app.login->identityField(), app.login->passwordField()}) {
+        NativeTextField* field = form->field();
+        QCOMPARE(field->font().pixelSize(), 32);
+        QCOMPARE(field->font().family(), FontSettings::regularFont);
+        const qreal line = FormatUtil::getTotalFontHeight(field);
+        QCOMPARE(field->viewPort().x(), 80.0);
+        QVERIFY(qAbs(field->viewPort().y() - (form->boxRect().center().y() - line / 2)) < 1);
+        QVERIFY(qAbs(field->viewPort().height() - std::round(2 * line - 32)) < 1);
+    }
     // The password field leaves the link free.
     const DisplayObject* link = Stage::current()->findVisible(QStringLiteral("forgot_txt"));
     QVERIFY(link);
@@ -452,6 +470,31 @@ void TestLogin::screenViewReported()
 {
     App app(true);
     QCOMPARE(app.platform.analytics.screenViews.count(QStringLiteral("Login")), 1);
+}
+
+void TestLogin::splashShowsTheLogoAndItsText()
+{
+    Holders::resetAll();
+    TestPlatform platform;
+    GeneralSettings::scaleFactor = 1.5;
+    Stage stage(QSize(960, 1704));
+    auto* splash = new Welcome();
+    stage.root()->addChild(splash);
+    const DisplayObject* logo = splash->findByName(QStringLiteral("logo_mc"));
+    const auto* label = static_cast<const TextLabel*>(splash->findByName(QStringLiteral("load_txt")));
+    QVERIFY(logo && label);
+    const QRectF logoRect = logo->mapRectToScene(logo->contentBounds());
+    QVERIFY(qAbs(logoRect.center().x() - 480) < 0.5);
+    QVERIFY(qAbs(logoRect.center().y() - 852) < 0.5);
+    QCOMPARE(label->text(), QStringLiteral("Yükleniyor.."));
+    QCOMPARE(label->font().pixelSize(), 60);
+    QCOMPARE(label->color(), ColorSettings::logo_color);
+    QCOMPARE(label->align(), TextLabel::Align::Center);
+    QVERIFY(qAbs(label->y() - (logoRect.bottom() + 45)) < 0.5);
+    splash->disposeTemporarily();
+    QVERIFY(!splash->isVisible());
+    splash->initialize();
+    QVERIFY(splash->isVisible());
 }
 
 QTEST_MAIN(TestLogin)
