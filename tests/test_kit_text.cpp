@@ -5,6 +5,7 @@
 #include "settings/FontSettings.h"
 #include "utils/CreateTextField.h"
 #include "utils/DrawRoundRect.h"
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QtTest>
 
@@ -13,6 +14,7 @@
 class TestKitText : public QObject {
     Q_OBJECT
 private slots:
+    void facesComeWithTheApp();
     void facesAreTheEmbeddedOnes_data();
     void facesAreTheEmbeddedOnes();
     void labelFactory_data();
@@ -22,6 +24,17 @@ private slots:
     void roundRectLineOnlyWhenThick();
     void sheet();
 };
+
+void TestKitText::facesComeWithTheApp()
+{
+    // A phone has no such font of its own: both faces must load from the app's resources.
+    for (const QString& file : {QStringLiteral(":/fonts/OpenSans-Regular.ttf"), QStringLiteral(":/fonts/OpenSans-Semibold.ttf")}) {
+        const int id = QFontDatabase::addApplicationFont(file);
+        QVERIFY2(id >= 0, qPrintable(file));
+        QVERIFY(QFontDatabase::applicationFontFamilies(id).contains(FontSettings::regularFont)
+                || QFontDatabase::applicationFontFamilies(id).contains(FontSettings::semiBoldFont));
+    }
+}
 
 void TestKitText::facesAreTheEmbeddedOnes_data()
 {

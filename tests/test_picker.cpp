@@ -252,9 +252,14 @@ void TestPicker::emptyListReportsEmptyText()
     items.clear();
     PickerOptions::ARRAY_DATA = &items;
     picker->initialize();
+    QCOMPARE(picker->rows().size(), 0);
+    QCOMPARE(picker->scrollList(), nullptr);
     tapAt(QPointF(20, 20));
     tapAt(QPointF(320, 500));
     QCOMPARE(log.size(), 2);
+    // An empty item array reports the empty text too.
+    tapAt(stage->findVisible("tamam_btn")->mapToScene(QPointF(10, 10)));
+    QCOMPARE(log, (QStringList{"result:", "nav:PickerClose", "result:", "nav:PickerClose"}));
 }
 
 void TestPicker::dragOverRowsTicksNothing()

@@ -26,6 +26,7 @@ private slots:
     void quickTapStopsAGlideWhereItIs();
     void heldPressAndTouchDelay_data();
     void heldPressAndTouchDelay();
+    void leavingTheVisibleRectangleEndsTheGesture_data();
     void leavingTheVisibleRectangleEndsTheGesture();
     void pressDuringAThrowStopsItAndRowsSeeTheOldFlag();
     void toEndAndWholePixels();
@@ -102,25 +103,39 @@ void TestScrollList::tapStaysATap()
 
 void TestScrollList::dragThreshold_data()
 {
+    QTest::addColumn<qreal>("startY");
     QTest::addColumn<qreal>("distance");
     QTest::addColumn<bool>("moving");
-    QTest::newRow("7 up stays a tap") << -7.0 << false;
-    QTest::newRow("8 up is a drag") << -8.0 << true;
-    QTest::newRow("7 down stays a tap") << 7.0 << false;
-    QTest::newRow("8 down is a drag") << 8.0 << true;
+    QTest::newRow("7 up stays a tap") << qreal(TOP) << -7.0 << false;
+    QTest::newRow("8 up is a drag") << qreal(TOP) << -8.0 << true;
+    QTest::newRow("7 down stays a tap") << qreal(TOP - 500) << 7.0 << false;
+    QTest::newRow("8 down is a drag") << qreal(TOP - 500) << 8.0 << true;
+    // The measure compares the absolute positions: while the content's top passes the owner's
+    // origin, from -4 to 6, a move of 10 counts as 2.
+    QTest::newRow("10 down across the origin stays a tap") << -4.0 << 10.0 << false;
+    QTest::newRow("20 down across the origin is a drag") << -4.0 << 20.0 << true;
 }
 
 void TestScrollList::dragThreshold()
 {
+    QFETCH(qreal, startY);
     QFETCH(qreal, distance);
     QFETCH(bool, moving);
     build(3000);
+    content->setY(startY);
+    // An element of the content under the finger, wherever the content stands.
+    const qreal fingerY = 500;
+    auto* under = new DisplayObject("under");
+    under->graphics().fillRect(QRectF(0, fingerY - startY - 50, 640, 100), Qt::white);
+    content->addChild(under);
     int clicks = 0;
-    row->addEventListener(PointerEvent::CLICK, [&](Event&) { ++clicks; });
-    drag(170, 170 + distance, 1, 10);
+    under->addEventListener(PointerEvent::CLICK, [&](Event&) { ++clicks; });
+
+    drag(fingerY, fingerY + distance, 1, 10);
     QCOMPARE(list->isMoving(), moving);
-    stage->pointerRelease(QPointF(300, 170 + distance));
-    // The row still gets its click; its list view tells a drag from a tap by isMoving.
+    QCOMPARE(content->y(), startY + distance);
+    stage->pointerRelease(QPointF(300, fingerY + distance));
+    // The element still gets its click; its list view tells a drag from a tap by isMoving.
     QCOMPARE(clicks, 1);
     QCOMPARE(list->isMoving(), moving);
 }
@@ -240,24 +255,43 @@ void TestScrollList::heldPressAndTouchDelay()
     QVERIFY(!list->isMoving());
 }
 
+void TestScrollList::leavingTheVisibleRectangleEndsTheGesture_data()
+{
+    // The finger moves 50 a step from 400 (up) or from 700 (down) and then leaves the rectangle
+    // into the title bar above it or the bar below it.
+    QTest::addColumn<qreal>("startY");
+    QTest::addColumn<qreal>("fromY");
+    QTest::addColumn<qreal>("step");
+    QTest::addColumn<qreal>("leaveAt");
+    QTest::newRow("up into the title bar") << qreal(TOP) << 400.0 << -50.0 << 60.0;
+    QTest::newRow("down into the bar below") << qreal(TOP - 1500) << 700.0 << 50.0 << 1060.0;
+}
+
 void TestScrollList::leavingTheVisibleRectangleEndsTheGesture()
 {
+    QFETCH(qreal, startY);
+    QFETCH(qreal, fromY);
+    QFETCH(qreal, step);
+    QFETCH(qreal, leaveAt);
     build(3000);
-    drag(400, 150, 5, 20);
-    const qreal beforeLeaving = content->y();
-    QCOMPARE(beforeLeaving, TOP - 250.0);
+    content->setY(startY);
+    drag(fromY, fromY + 5 * step, 5, 20);
+    QCOMPARE(content->y(), startY + 5 * step);
     clock->advance(20);
-    stage->pointerMove(QPointF(300, 60));   // up into the title bar
-    QCOMPARE(content->y(), TOP - 340.0);    // that move still counts
+    stage->pointerMove(QPointF(300, leaveAt));
+    const qreal left = startY + (leaveAt - fromY);
+    QCOMPARE(content->y(), left);   // that move still counts
     clock->advance(20);
-    stage->pointerMove(QPointF(300, 10));
-    QVERIFY(content->y() <= TOP - 340.0);   // no longer follows the finger: the throw has it
+    stage->pointerMove(QPointF(300, leaveAt + step));
+    // No longer follows the finger: the throw, with the speed so far, has it.
+    QVERIFY(step < 0 ? content->y() <= left : content->y() >= left);
+    QVERIFY(qAbs(content->y() - left) < qAbs(step));
     clock->advance(2000);
-    QVERIFY(content->y() < TOP - 340.0);
+    QVERIFY(step < 0 ? content->y() < left : content->y() > left);
     QVERIFY(!list->isMoving());
     // The real release later changes nothing.
     const qreal rest = content->y();
-    stage->pointerRelease(QPointF(300, 10));
+    stage->pointerRelease(QPointF(300, leaveAt + step));
     clock->advance(2000);
     QCOMPARE(content->y(), rest);
 }
