@@ -41,12 +41,7 @@ void ActivationCode::drawGame()
     const qreal width = Stage::current()->size().width();
     ScreenFrame::entryBand(this, QStringLiteral("Aktivasyon Kodu"), true);
 
-    auto* icon = new Asset(QStringLiteral("registerIcon"));
-    icon->setTapEnabled(false);
-    icon->setScale(GeneralSettings::scaleFactor);
-    icon->setTint(ColorSettings::logo_color);
-    icon->setPos((width - icon->width()) / 2, scaled(ScreenFrame::ENTRY_BAND_HEIGHT + 25));
-    addChild(icon);
+    const Asset* icon = ScreenFrame::centredIcon(this, QStringLiteral("registerIcon"), scaled(ScreenFrame::ENTRY_BAND_HEIGHT + 25));
 
     const qreal boxWidth = width - scaled(140);
     const qreal boxHeight = scaled(100);
@@ -60,16 +55,9 @@ void ActivationCode::drawGame()
                                           textSize(30));
     m_posta->placeholder()->setName(QStringLiteral("posta_txt"));
 
-    auto* button = new DisplayObject(QStringLiteral("giris_btn"));
-    button->graphics().fillRect(QRectF(0, 0, boxWidth, scaled(90)), ColorSettings::button_blue);
-    button->setPos(boxX, top + 2 * boxHeight + scaled(40));
-    addChild(button);
-    auto* label = new TextLabel(QStringLiteral("giris_txt"));
-    label->setTapEnabled(false);
-    CreateTextField::action(label, QStringLiteral("Tekrar Gönder"), textSize(28), QStringLiteral("center"),
-                            FontSettings::semiBoldFont, boxWidth, 0, boxX, 0, Qt::white);
-    label->setY(button->y() + (scaled(90) - label->textHeight()) / 2);
-    addChild(label);
+    const QRectF button(boxX, top + 2 * boxHeight + scaled(40), boxWidth, scaled(90));
+    ScreenFrame::button(this, QStringLiteral("giris_btn"), button, ColorSettings::button_blue,
+                        QStringLiteral("Tekrar Gönder"), textSize(28));
 
     auto* hint = new TextLabel(QStringLiteral("bilgi_txt"));
     hint->setTapEnabled(false);
@@ -77,27 +65,25 @@ void ActivationCode::drawGame()
                             QStringLiteral("Aktivasyon kodu gereksiz posta kutusuna düşmüş olabilir.\n\nLütfen tüm "
                                            "postalarınızı kontrol ettiğinizden emin olunuz."),
                             textSize(24), QStringLiteral("center"), FontSettings::regularFont, boxWidth, 0, boxX,
-                            button->y() + scaled(90) + scaled(30), QColor(0x99, 0x99, 0x99));
+                            button.bottom() + scaled(30), QColor(0x99, 0x99, 0x99));
     addChild(hint);
 }
 
 void ActivationCode::stageTextLoader()
 {
-    const QFont font = FontSettings::font(FontSettings::regularFont, textSize(32));
-    for (FormField* form : {m_sicil.get(), m_posta.get()}) {
-        NativeTextField* field = form->field();
-        field->setFont(font);
-        field->setColor(QColor(0x42, 0x42, 0x42));
-        field->setAutoCorrect(true);
-        field->setReturnKey(NativeTextField::ReturnKey::Done);
-        field->setMaxChars(50);
-        const qreal height = qRound(2 * FormatUtil::getTotalFontHeight(field) - font.pixelSize());
-        const QRectF box = form->boxRect();
-        field->setViewPort(QRectF(box.x() + scaled(10), box.center().y() - height / 2, box.width(), height));
-    }
-    m_sicil->field()->setKeyboard(NativeTextField::Keyboard::Number);
-    m_sicil->field()->setRestrict(QStringLiteral("a-zA-Z0-9"));
-    m_posta->field()->setKeyboard(NativeTextField::Keyboard::Email);
+    FormField::Setup sicil;
+    sicil.fontSize = textSize(32);
+    sicil.colour = QColor(0x42, 0x42, 0x42);
+    sicil.keyboard = NativeTextField::Keyboard::Number;
+    // Letters too: this page takes the number as the member types it, unlike the login screen.
+    sicil.restrict = QStringLiteral("a-zA-Z0-9");
+    sicil.maxChars = 50;
+    m_sicil->setUp(sicil);
+
+    FormField::Setup posta = sicil;
+    posta.keyboard = NativeTextField::Keyboard::Email;
+    posta.restrict.clear();
+    m_posta->setUp(posta);
 }
 
 void ActivationCode::touchBegan(const QString& name)

@@ -9,6 +9,7 @@
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
 #include "utils/CreateTextField.h"
+#include "utils/ScreenFrame.h"
 #include <QFile>
 
 namespace {
@@ -59,16 +60,10 @@ void Agreement::drawGame()
 
     const qreal buttonWidth = screen.width() - scaled(60);
     const qreal buttonHeight = scaled(90);
-    auto* button = new DisplayObject(QStringLiteral("sozlesme_btn"));
-    button->graphics().fillRect(QRectF(0, 0, buttonWidth, buttonHeight), ColorSettings::button_blue);
-    button->setPos((screen.width() - buttonWidth) / 2, screen.height() - scaled(30) - buttonHeight);
-    addChild(button);
-    auto* label = new TextLabel(QStringLiteral("sozlesme_btn_txt"));
-    label->setTapEnabled(false);
-    CreateTextField::action(label, QStringLiteral("Sözleşmeyi Okudum"), textSize(28), QStringLiteral("center"),
-                            FontSettings::semiBoldFont, buttonWidth, 0, button->x(), 0, Qt::white);
-    label->setY(button->y() + (buttonHeight - label->textHeight()) / 2);
-    addChild(label);
+    ScreenFrame::button(this, QStringLiteral("sozlesme_btn"),
+                        QRectF((screen.width() - buttonWidth) / 2, screen.height() - scaled(30) - buttonHeight,
+                               buttonWidth, buttonHeight),
+                        ColorSettings::button_blue, QStringLiteral("Sözleşmeyi Okudum"), textSize(28));
 }
 
 void Agreement::initialize()

@@ -41,12 +41,7 @@ void Forgot::drawGame()
     const qreal width = Stage::current()->size().width();
     ScreenFrame::entryBand(this, QStringLiteral("Parolamı Unuttum"), true);
 
-    auto* icon = new Asset(QStringLiteral("forgotIcon"));
-    icon->setTapEnabled(false);
-    icon->setScale(GeneralSettings::scaleFactor);
-    icon->setTint(ColorSettings::logo_color);
-    icon->setPos((width - icon->width()) / 2, scaled(ScreenFrame::ENTRY_BAND_HEIGHT + 25));
-    addChild(icon);
+    const Asset* icon = ScreenFrame::centredIcon(this, QStringLiteral("forgotIcon"), scaled(ScreenFrame::ENTRY_BAND_HEIGHT + 25));
 
     const qreal boxWidth = width - scaled(140);
     const qreal boxHeight = scaled(100);
@@ -56,16 +51,9 @@ void Forgot::drawGame()
                                          QStringLiteral("E-Posta"), textSize(30));
     m_user->placeholder()->setName(QStringLiteral("user_txt"));
 
-    auto* button = new DisplayObject(QStringLiteral("giris_btn"));
-    button->graphics().fillRect(QRectF(0, 0, boxWidth, scaled(90)), ColorSettings::button_blue);
-    button->setPos(boxX, top + boxHeight + scaled(40));
-    addChild(button);
-    auto* label = new TextLabel(QStringLiteral("giris_txt"));
-    label->setTapEnabled(false);
-    CreateTextField::action(label, QStringLiteral("Parolamı Gönder"), textSize(28), QStringLiteral("center"),
-                            FontSettings::semiBoldFont, boxWidth, 0, boxX, 0, Qt::white);
-    label->setY(button->y() + (scaled(90) - label->textHeight()) / 2);
-    addChild(label);
+    const QRectF button(boxX, top + boxHeight + scaled(40), boxWidth, scaled(90));
+    ScreenFrame::button(this, QStringLiteral("giris_btn"), button, ColorSettings::button_blue,
+                        QStringLiteral("Parolamı Gönder"), textSize(28));
 
     auto* hint = new TextLabel(QStringLiteral("bilgi_txt"));
     hint->setTapEnabled(false);
@@ -73,23 +61,18 @@ void Forgot::drawGame()
                             QStringLiteral("Lütfen üye olurken kullanmış olduğunuz e-posta adresini giriniz. "
                                            "Parolanız e-posta adresine gönderilecektir."),
                             textSize(24), QStringLiteral("center"), FontSettings::regularFont, boxWidth, 0, boxX,
-                            button->y() + scaled(90) + scaled(30), QColor(0x99, 0x99, 0x99));
+                            button.bottom() + scaled(30), QColor(0x99, 0x99, 0x99));
     addChild(hint);
 }
 
 void Forgot::stageTextLoader()
 {
-    const QFont font = FontSettings::font(FontSettings::regularFont, textSize(32));
-    NativeTextField* field = m_user->field();
-    field->setFont(font);
-    field->setColor(QColor(0x42, 0x42, 0x42));
-    field->setAutoCorrect(true);
-    field->setReturnKey(NativeTextField::ReturnKey::Done);
-    field->setKeyboard(NativeTextField::Keyboard::Email);
-    field->setMaxChars(50);
-    const qreal height = qRound(2 * FormatUtil::getTotalFontHeight(field) - font.pixelSize());
-    const QRectF box = m_user->boxRect();
-    field->setViewPort(QRectF(box.x() + scaled(10), box.center().y() - height / 2, box.width(), height));
+    FormField::Setup user;
+    user.fontSize = textSize(32);
+    user.colour = QColor(0x42, 0x42, 0x42);
+    user.keyboard = NativeTextField::Keyboard::Email;
+    user.maxChars = 50;
+    m_user->setUp(user);
 }
 
 void Forgot::touchBegan(const QString& name)

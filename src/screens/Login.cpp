@@ -14,29 +14,11 @@
 #include "utils/CreateTextField.h"
 #include "utils/Dialogs.h"
 #include "utils/FormField.h"
-#include "utils/FormatUtil.h"
 #include "utils/ScreenFrame.h"
-#include <cmath>
 
 namespace {
 const QString WARNING = QStringLiteral("Uyarı");
 
-DisplayObject* button(DisplayObject* screen, const QString& name, const QRectF& rect, const QColor& fill,
-                      const QString& text)
-{
-    const qreal s = GeneralSettings::scaleFactor;
-    auto* btn = new DisplayObject(name);
-    btn->graphics().fillRect(QRectF(QPointF(0, 0), rect.size()), fill);
-    btn->setPos(rect.topLeft());
-    screen->addChild(btn);
-    auto* label = new TextLabel(name + QStringLiteral("_txt"));
-    label->setTapEnabled(false);
-    CreateTextField::action(label, text, 28 * s, QStringLiteral("center"), FontSettings::semiBoldFont, rect.width(), 0,
-                            rect.x(), 0, Qt::white, false);
-    label->setY(rect.y() + (rect.height() - label->textHeight()) / 2);
-    screen->addChild(label);
-    return btn;
-}
 }  // namespace
 
 Login::Login() : DisplayObject(QStringLiteral("Login")) {}
@@ -91,38 +73,31 @@ void Login::drawGame()
     addChild(m_forgotLink);
 
     const QRectF loginRect(boxX, passwordBox.bottom() + 40 * s, boxWidth, 90 * s);
-    button(this, QStringLiteral("giris_btn"), loginRect, ColorSettings::logo_color, QStringLiteral("Giriş Yapın"));
-    button(this, QStringLiteral("uye_btn"), loginRect.translated(0, loginRect.height() + 30 * s),
-           ColorSettings::button_blue, QStringLiteral("Üye Ol"));
+    ScreenFrame::button(this, QStringLiteral("giris_btn"), loginRect, ColorSettings::logo_color,
+                        QStringLiteral("Giriş Yapın"), 28 * s);
+    ScreenFrame::button(this, QStringLiteral("uye_btn"), loginRect.translated(0, loginRect.height() + 30 * s),
+                        ColorSettings::button_blue, QStringLiteral("Üye Ol"), 28 * s);
 }
 
 void Login::stageTextLoader()
 {
     const qreal s = GeneralSettings::scaleFactor;
-    const qreal fontSize = 32 * s;
-    auto place = [&](FormField* form, qreal width) {
-        NativeTextField* field = form->field();
-        field->setFont(FontSettings::font(FontSettings::regularFont, fontSize));
-        field->setAutoCorrect(true);
-        field->setReturnKey(NativeTextField::ReturnKey::Done);
-        const qreal lineHeight = FormatUtil::getTotalFontHeight(field);
-        const QRectF box = form->boxRect();
-        field->setViewPort(QRectF(box.x() + 10 * s, box.center().y() - lineHeight / 2, width,
-                                  std::round(2 * lineHeight - fontSize)));
-    };
+    FormField::Setup identity;
+    identity.fontSize = 32 * s;
+    identity.keyboard = NativeTextField::Keyboard::Number;
+    identity.restrict = QStringLiteral("0-9");
+    identity.maxChars = 12;
+    identity.top = FormField::Top::HalfLineAboveMiddle;
+    m_identity->setUp(identity);
 
-    NativeTextField* identity = m_identity->field();
-    identity->setKeyboard(NativeTextField::Keyboard::Number);
-    identity->setRestrict(QStringLiteral("0-9"));
-    identity->setMaxChars(12);
-    place(m_identity.get(), m_identity->boxRect().width());
-
-    NativeTextField* password = m_password->field();
-    password->setRestrict(QStringLiteral("a-zA-Z0-9"));
-    password->setMaxChars(15);
-    password->setDisplayAsPassword(true);
+    FormField::Setup password = identity;
+    password.keyboard = NativeTextField::Keyboard::Default;
+    password.restrict = QStringLiteral("a-zA-Z0-9");
+    password.maxChars = 15;
+    password.masked = true;
     // The field stops short of the link so that the link stays tappable.
-    place(m_password.get(), m_password->boxRect().width() - m_forgotLink->textWidth() - 25 * s);
+    password.widthLess = m_forgotLink->textWidth() + 25 * s;
+    m_password->setUp(password);
 }
 
 void Login::initialize()

@@ -45,12 +45,7 @@ void PasswordChange::drawGame()
     graphics().fillRect(QRectF(QPointF(0, 0), screen), Qt::white);
     ScreenFrame::titleBar(this, QStringLiteral("Parola Değiştir"), true);
 
-    auto* icon = new Asset(QStringLiteral("passIcon"));
-    icon->setTapEnabled(false);
-    icon->setScale(GeneralSettings::scaleFactor);
-    icon->setTint(ColorSettings::logo_color);
-    icon->setPos((screen.width() - icon->width()) / 2, scaled(ScreenFrame::TITLE_BAR_HEIGHT + 40));
-    addChild(icon);
+    ScreenFrame::centredIcon(this, QStringLiteral("passIcon"), scaled(ScreenFrame::TITLE_BAR_HEIGHT + 40));
 
     const qreal boxWidth = screen.width() - scaled(140);
     const qreal boxHeight = scaled(100);
@@ -64,35 +59,20 @@ void PasswordChange::drawGame()
                                            QStringLiteral("Yeni Parolanızı Yazınız"), textSize(30));
     m_parola->placeholder()->setName(QStringLiteral("parola_txt"));
 
-    auto* button = new DisplayObject(QStringLiteral("giris_btn"));
-    button->graphics().fillRect(QRectF(0, 0, boxWidth, scaled(90)), ColorSettings::button_blue);
-    button->setPos(boxX, top + 2 * boxHeight + scaled(40));
-    addChild(button);
-    auto* label = new TextLabel(QStringLiteral("giris_txt"));
-    label->setTapEnabled(false);
-    CreateTextField::action(label, QStringLiteral("Parolayı Değiştir"), textSize(28), QStringLiteral("center"),
-                            FontSettings::semiBoldFont, boxWidth, 0, boxX, 0, Qt::white);
-    label->setY(button->y() + (scaled(90) - label->textHeight()) / 2);
-    addChild(label);
+    ScreenFrame::button(this, QStringLiteral("giris_btn"), QRectF(boxX, top + 2 * boxHeight + scaled(40), boxWidth, scaled(90)),
+                        ColorSettings::button_blue, QStringLiteral("Parolayı Değiştir"), textSize(28));
 }
 
 void PasswordChange::stageTextLoader()
 {
-    const QFont font = FontSettings::font(FontSettings::regularFont, textSize(32));
-    for (FormField* form : {m_user.get(), m_parola.get()}) {
-        NativeTextField* field = form->field();
-        field->setFont(font);
-        field->setColor(QColor(0x42, 0x42, 0x42));
-        field->setAutoCorrect(true);
-        field->setReturnKey(NativeTextField::ReturnKey::Done);
-        field->setKeyboard(NativeTextField::Keyboard::Default);
-        field->setRestrict(QStringLiteral("a-zA-Z0-9"));
-        field->setMaxChars(15);
-        field->setDisplayAsPassword(true);
-        const qreal height = qRound(2 * FormatUtil::getTotalFontHeight(field) - font.pixelSize());
-        const QRectF box = form->boxRect();
-        field->setViewPort(QRectF(box.x() + scaled(10), box.center().y() - height / 2, box.width(), height));
-    }
+    FormField::Setup password;
+    password.fontSize = textSize(32);
+    password.colour = QColor(0x42, 0x42, 0x42);
+    password.restrict = QStringLiteral("a-zA-Z0-9");
+    password.maxChars = 15;
+    password.masked = true;
+    m_user->setUp(password);
+    m_parola->setUp(password);
 }
 
 void PasswordChange::touchBegan(const QString& name)

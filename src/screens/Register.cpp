@@ -47,12 +47,7 @@ void Register::drawGame()
     const qreal band = scaled(ScreenFrame::ENTRY_BAND_HEIGHT);
     ScreenFrame::entryBand(this, QStringLiteral("Üye Ol"), true);
 
-    auto* icon = new Asset(QStringLiteral("registerIcon"));
-    icon->setTapEnabled(false);
-    icon->setScale(GeneralSettings::scaleFactor);
-    icon->setTint(ColorSettings::logo_color);
-    icon->setPos((width - icon->width()) / 2, band + scaled(25));
-    addChild(icon);
+    const Asset* icon = ScreenFrame::centredIcon(this, QStringLiteral("registerIcon"), band + scaled(25));
 
     const qreal boxWidth = width - scaled(140);
     const qreal boxHeight = scaled(100);
@@ -98,16 +93,9 @@ void Register::drawGame()
                       check_mc->y() + (check_mc->height() - check_txt->textHeight()) / 2);
     addChild(check_txt);
 
-    giris_btn = new DisplayObject(QStringLiteral("giris_btn"));
-    giris_btn->graphics().fillRect(QRectF(0, 0, boxWidth, scaled(90)), ColorSettings::button_blue);
-    giris_btn->setPos(boxX, check_mc->y() + check_mc->height() + scaled(40));
-    addChild(giris_btn);
-    giris_txt = new TextLabel(QStringLiteral("giris_txt"));
-    giris_txt->setTapEnabled(false);
-    CreateTextField::action(giris_txt, QStringLiteral("Kaydı Bitir"), textSize(28), QStringLiteral("center"),
-                            FontSettings::semiBoldFont, boxWidth, 0, boxX, 0, Qt::white);
-    giris_txt->setY(giris_btn->y() + (scaled(90) - giris_txt->textHeight()) / 2);
-    addChild(giris_txt);
+    giris_btn = ScreenFrame::button(this, QStringLiteral("giris_btn"),
+                                    QRectF(boxX, check_mc->y() + check_mc->height() + scaled(40), boxWidth, scaled(90)),
+                                    ColorSettings::button_blue, QStringLiteral("Kaydı Bitir"), textSize(28));
 
     // Drawn last, so that the eye icons lie above everything else of the form.
     showPassIcon = new Asset(QStringLiteral("showPassIcon"));
@@ -122,37 +110,33 @@ void Register::drawGame()
 
 void Register::stageTextLoader()
 {
-    const QFont font = FontSettings::font(FontSettings::regularFont, textSize(32));
-    const auto place = [&](FormField* form, qreal widthLess) {
-        NativeTextField* field = form->field();
-        field->setFont(font);
-        field->setColor(QColor(0x42, 0x42, 0x42));
-        field->setAutoCorrect(true);
-        field->setReturnKey(NativeTextField::ReturnKey::Done);
-        const qreal line = FormatUtil::getTotalFontHeight(field);
-        // Half as high again as the login screen's fields, which are two lines less the font size.
-        const qreal height = qRound(1.5 * qRound(2 * line - font.pixelSize()));
-        const QRectF box = form->boxRect();
-        field->setViewPort(QRectF(box.x() + scaled(10), box.center().y() - line / 2, box.width() - widthLess, height));
-    };
+    FormField::Setup identity;
+    identity.fontSize = textSize(32);
+    identity.colour = QColor(0x42, 0x42, 0x42);
+    identity.keyboard = NativeTextField::Keyboard::Number;
+    identity.restrict = QStringLiteral("0-9");
+    identity.maxChars = 11;
+    identity.top = FormField::Top::HalfLineAboveMiddle;
+    // Half as high again as the login screen's fields.
+    identity.heightScale = 1.5;
+    m_tc->setUp(identity);
 
-    place(m_tc.get(), 0);
-    m_tc->field()->setKeyboard(NativeTextField::Keyboard::Number);
-    m_tc->field()->setRestrict(QStringLiteral("0-9"));
-    m_tc->field()->setMaxChars(11);
-
-    place(m_posta.get(), 0);
-    m_posta->field()->setKeyboard(NativeTextField::Keyboard::Email);
-    m_posta->field()->setMaxChars(50);
+    FormField::Setup email = identity;
+    email.keyboard = NativeTextField::Keyboard::Email;
+    email.restrict.clear();
+    email.maxChars = 50;
+    m_posta->setUp(email);
     m_posta->onFocusIn = [this] { showNotice(true); };
     m_posta->onFocusOut = [this] { showNotice(false); };
 
+    FormField::Setup password = identity;
+    password.keyboard = NativeTextField::Keyboard::Default;
+    password.restrict = QStringLiteral("a-zA-Z0-9");
+    password.maxChars = 15;
+    password.masked = true;
     // The eye icons keep the right end of the password box free.
-    place(m_parola.get(), scaled(80));
-    m_parola->field()->setKeyboard(NativeTextField::Keyboard::Default);
-    m_parola->field()->setRestrict(QStringLiteral("a-zA-Z0-9"));
-    m_parola->field()->setMaxChars(15);
-    m_parola->field()->setDisplayAsPassword(true);
+    password.widthLess = scaled(80);
+    m_parola->setUp(password);
     m_parola->onChange = [this] { updateEyeIcons(); };
 }
 
@@ -237,8 +221,8 @@ void Register::showNotice(bool shown)
     uyari_mc->setVisible(shown);
     const qreal dy = (shown ? 1 : -1) * (uyari_mc->height() + scaled(10));
     m_parola->moveBy(dy);
-    for (DisplayObject* below : std::initializer_list<DisplayObject*>{showPassIcon, showPassFillIcon, check_mc,
-                                                                      check_txt, giris_btn, giris_txt})
+    for (DisplayObject* below :
+         std::initializer_list<DisplayObject*>{showPassIcon, showPassFillIcon, check_mc, check_txt, giris_btn})
         below->setY(below->y() + dy);
 }
 

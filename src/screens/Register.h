@@ -29,8 +29,7 @@ public:
     Checkbox* check_mc = nullptr;
     TextLabel* check_txt = nullptr;
     DisplayObject* uyari_mc = nullptr;   // the e-mail notice
-    DisplayObject* giris_btn = nullptr;
-    TextLabel* giris_txt = nullptr;
+    DisplayObject* giris_btn = nullptr;   // its label is a child and moves with it
     Asset* showPassIcon = nullptr;
     Asset* showPassFillIcon = nullptr;
 

@@ -5,6 +5,7 @@
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
 #include "utils/CreateTextField.h"
+#include "utils/FormatUtil.h"
 
 FormField::FormField(DisplayObject* screen, const QString& boxName, const QRectF& box, const QString& placeholder,
                      qreal placeholderSize, bool multiline)
@@ -42,6 +43,26 @@ FormField::FormField(DisplayObject* screen, const QString& boxName, const QRectF
 FormField::~FormField() { delete m_field; }
 
 QRectF FormField::boxRect() const { return QRectF(m_box->pos(), QSizeF(m_width, m_height)); }
+
+void FormField::setUp(const Setup& setup)
+{
+    m_field->setFont(FontSettings::font(FontSettings::regularFont, setup.fontSize));
+    if (setup.colour.isValid())
+        m_field->setColor(setup.colour);
+    m_field->setAutoCorrect(true);
+    m_field->setReturnKey(NativeTextField::ReturnKey::Done);
+    m_field->setKeyboard(setup.keyboard);
+    m_field->setRestrict(setup.restrict);
+    m_field->setMaxChars(setup.maxChars);
+    m_field->setDisplayAsPassword(setup.masked);
+
+    const qreal line = FormatUtil::getTotalFontHeight(m_field);
+    const qreal height = qRound(setup.heightScale * qRound(2 * line - setup.fontSize));
+    const QRectF box = boxRect();
+    const qreal top = setup.top == Top::Centred ? box.center().y() - height / 2 : box.center().y() - line / 2;
+    m_field->setViewPort(
+        QRectF(box.x() + 10 * GeneralSettings::scaleFactor, top, box.width() - setup.widthLess, height));
+}
 
 void FormField::reset()
 {

@@ -52,3 +52,30 @@ DisplayObject* ScreenFrame::entryBand(DisplayObject* screen, const QString& titl
     return frame(screen, title, withBack, ENTRY_BAND_HEIGHT, 48, ColorSettings::logo_color, ColorSettings::logo_color,
                  false);
 }
+
+DisplayObject* ScreenFrame::button(DisplayObject* screen, const QString& name, const QRectF& rect, const QColor& fill,
+                                   const QString& label, qreal labelSize)
+{
+    auto* button = new DisplayObject(name);
+    button->graphics().fillRect(QRectF(QPointF(0, 0), rect.size()), fill);
+    button->setPos(rect.topLeft());
+    screen->addChild(button);
+    auto* text = new TextLabel(name + QStringLiteral("_txt"));
+    text->setTapEnabled(false);
+    CreateTextField::action(text, label, labelSize, QStringLiteral("center"), FontSettings::semiBoldFont, rect.width(),
+                            0, 0, 0, Qt::white, false);
+    text->setY((rect.height() - text->textHeight()) / 2);
+    button->addChild(text);
+    return button;
+}
+
+Asset* ScreenFrame::centredIcon(DisplayObject* screen, const QString& assetName, qreal top)
+{
+    auto* icon = new Asset(assetName);
+    icon->setTapEnabled(false);
+    icon->setScale(GeneralSettings::scaleFactor);
+    icon->setTint(ColorSettings::logo_color);
+    icon->setPos((Stage::current()->size().width() - icon->width()) / 2, top);
+    screen->addChild(icon);
+    return icon;
+}

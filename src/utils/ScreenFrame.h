@@ -1,6 +1,9 @@
 #pragma once
+#include <QColor>
+#include <QRectF>
 #include <QString>
 
+class Asset;
 class DisplayObject;
 
 // The two frames a screen opens with. A member screen has a bar 100 design pixels high with its
@@ -11,6 +14,15 @@ public:
     // Both add their parts to the screen and return the "back_btn" hit area (null without one).
     static DisplayObject* titleBar(DisplayObject* screen, const QString& title, bool withBack = true);
     static DisplayObject* entryBand(DisplayObject* screen, const QString& title, bool withBack = true);
+
+    // The page's icon in the brand colour, centred across the screen with its top at top (pixels).
+    static Asset* centredIcon(DisplayObject* screen, const QString& assetName, qreal top);
+
+    // A filled rectangle named for its taps, with its white semibold label (name + "_txt") centred
+    // on it. The label is a child that takes no taps, so it moves with the button and a tap on it
+    // reaches the button. rect is in the screen's pixels, labelSize in device pixels.
+    static DisplayObject* button(DisplayObject* screen, const QString& name, const QRectF& rect, const QColor& fill,
+                                 const QString& label, qreal labelSize);
 
     static constexpr int TITLE_BAR_HEIGHT = 100;
     static constexpr int ENTRY_BAND_HEIGHT = 150;
