@@ -14,7 +14,7 @@ void Graphics::fillRect(const QRectF& rect, const QColor& fill, qreal alpha)
     path.addRect(rect);
     QColor c = fill;
     c.setAlphaF(float(qBound(0.0, alpha, 1.0)));
-    m_shapes.append({path, c, QPen(Qt::NoPen), false});
+    m_shapes.append({path, c, QPen(Qt::NoPen), false, rect});
 }
 
 void Graphics::fillPath(const QPainterPath& path, const QColor& fill, qreal alpha, const QPen& pen)
@@ -22,7 +22,7 @@ void Graphics::fillPath(const QPainterPath& path, const QColor& fill, qreal alph
     aboutToChange();
     QColor c = fill;
     c.setAlphaF(float(qBound(0.0, alpha, 1.0)));
-    m_shapes.append({path, c, pen, true});
+    m_shapes.append({path, c, pen, true, std::nullopt});
 }
 
 void Graphics::fillCircle(const QPointF& centre, qreal radius, const QColor& fill, qreal alpha)
@@ -60,6 +60,11 @@ void Graphics::paint(QPainter* painter) const
         if (s.fill.alpha() == 0 && s.pen.style() == Qt::NoPen)
             continue;
         painter->setRenderHint(QPainter::Antialiasing, s.antialias);
+        // A rectangle as a path would go through the general rasteriser, many times slower.
+        if (s.rect) {
+            painter->fillRect(*s.rect, s.fill);
+            continue;
+        }
         painter->setPen(s.pen);
         painter->setBrush(s.fill.alpha() == 0 ? QBrush(Qt::NoBrush) : QBrush(s.fill));
         painter->drawPath(s.path);

@@ -5,6 +5,7 @@
 #include <QPen>
 #include <QRectF>
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -33,6 +34,7 @@ private:
         QColor fill;
         QPen pen;
         bool antialias;
+        std::optional<QRectF> rect;   // a plain rectangle, which the painter fills directly
     };
     void aboutToChange() { if (m_aboutToChange) m_aboutToChange(); }
     QList<Shape> m_shapes;
