@@ -41,6 +41,9 @@ private slots:
         QTest::newRow("English marks") << 1234567.891 << 2 << true << false << "1,234,567.89";
         QTest::newRow("negative half goes up, not away from zero") << -2.5 << 0 << false << true << "-2";
         QTest::newRow("positive half goes up") << 2.5 << 0 << false << true << "3";
+        QTest::newRow("just below a half goes down") << 0.49999999999999994 << 0 << false << true << "0";
+        QTest::newRow("large odd whole number stays") << 4503599627370497.0 << 0 << false << true
+                                                      << "4.503.599.627.370.497";
         QTest::newRow("not a number") << NaN << 2 << true << true << "NaN,00";
         QTest::newRow("not a number, free decimals") << NaN << 2 << false << true << "NaN";
         QTest::newRow("infinity is not grouped") << Inf << 2 << true << true << "Infinity,00";
@@ -195,6 +198,7 @@ private slots:
         QTest::newRow("width overflows") << QSizeF(800, 600) << QSizeF(300, 600) << QSizeF(800, 600);
         QTest::newRow("same proportions") << QSizeF(640, 1136) << QSizeF(320, 568) << QSizeF(320, 568);
         QTest::newRow("rounded half up") << QSizeF(4, 1) << QSizeF(10, 1) << QSizeF(10, 3);
+        QTest::newRow("box height equal to the rounded height") << QSizeF(3, 1) << QSizeF(10, 3) << QSizeF(10, 3);
     }
 
     void deviceOptions()

@@ -16,7 +16,13 @@ namespace {
 
 // Rounds to the nearest whole number with halves going up, also for negative values
 // (-2.5 -> -2), as the formats of this app expect; std::round would take halves away from zero.
-double roundHalfUp(double value) { return std::floor(value + 0.5); }
+// The fraction is compared rather than adding 0.5 first: that sum is itself rounded, which turns
+// 0.49999999999999994 into 1 and a large odd whole number into the next even one.
+double roundHalfUp(double value)
+{
+    const double whole = std::floor(value);
+    return value - whole >= 0.5 ? whole + 1 : whole;
+}
 
 bool isDigits(const QString& text)
 {
