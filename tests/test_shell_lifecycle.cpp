@@ -15,10 +15,15 @@
 #include "events/NavigationEvent.h"
 #include "objects/Loader.h"
 #include "platform/display/TextLabel.h"
+#include "platform/display/NativeTextField.h"
 #include "platform/display/Stage.h"
+#include "screens/Login.h"
 #include "settings/AppScene.h"
 #include "settings/GeneralSettings.h"
+#include "support/Tap.h"
 #include "support/TestPlatform.h"
+#include "utils/Dialogs.h"
+#include "utils/FormField.h"
 #include "utils/AppSharedObject.h"
 #include <QtTest>
 #include <functional>
@@ -435,11 +440,17 @@ void TestShellLifecycle::refusedLoginNeverOpensTheMemberArea()
     app.send("LoginSuccess");
     app.platform.settle();
     User_db::REGISTER = true;
-    // Logout, then a login that the service refuses: the login screen has put the typed number
-    // into the member record before posting.
+    // Logout, then a login that the service refuses.
     NavigationEvent::send(app.screen("Hesabim"), QStringLiteral("OturumuKapat"));
     app.platform.settle();
-    User_db::IDENT_ID = QStringLiteral("99999999999");
+    auto* login = static_cast<Login*>(app.screen("Login"));
+    login->identityField()->field()->typeText(QStringLiteral("99999999999"));
+    login->passwordField()->field()->typeText(QStringLiteral("yanlis1"));
+    app.platform.service.reply(QStringLiteral("login"), QStringLiteral("r=9"));
+    QVERIFY(Tap::on(QStringLiteral("giris_btn")));
+    app.platform.settle();
+    QVERIFY(app.platform.dialogs.answer(Dialogs::OK));
+    QCOMPARE(User_db::IDENT_ID, QStringLiteral("99999999999"));   // the attempt stays in the member record
     app.platform.service.clearRequests();
 
     app.awayFor(301000);
