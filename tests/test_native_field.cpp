@@ -174,6 +174,15 @@ void TestNativeField::limitKeepsWholeCharacters()
     field.setMaxChars(7);
     field.typeText(QStringLiteral("Selam") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("!"));
     QCOMPARE(field.text(), QStringLiteral("Selam") + QString::fromUcs4(U"\U0001F600"));
+
+    // Pasted into a single-line field whose own length limit would cut the face in half.
+    NativeTextField line;
+    line.setMaxChars(6);
+    auto* edit = qobject_cast<QLineEdit*>(line.widget());
+    QApplication::clipboard()->setText(QStringLiteral("Selam") + QString::fromUcs4(U"\U0001F600"));
+    edit->setFocus();
+    edit->paste();
+    QCOMPARE(line.text(), QStringLiteral("Selam"));
 }
 
 void TestNativeField::filteredTypingKeepsTheCursor()

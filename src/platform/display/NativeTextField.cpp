@@ -252,9 +252,13 @@ QString NativeTextField::filtered(const QString& incoming, int room) const
     QString kept;
     for (qsizetype i = 0; i < incoming.size(); ++i) {
         // A character outside the basic plane is two code units; it is kept or dropped whole,
-        // never cut in half by the limit.
-        const qsizetype units = incoming.at(i).isHighSurrogate() && i + 1 < incoming.size()
-                                        && incoming.at(i + 1).isLowSurrogate() ? 2 : 1;
+        // never cut in half by the limit. Half of one (left by the widget's own length cut) is
+        // no text at all and goes.
+        const bool pair = incoming.at(i).isHighSurrogate() && i + 1 < incoming.size()
+                          && incoming.at(i + 1).isLowSurrogate();
+        if (!pair && incoming.at(i).isSurrogate())
+            continue;
+        const qsizetype units = pair ? 2 : 1;
         const QString c = incoming.mid(i, units);
         i += units - 1;
         if (m_allowed.isValid() && !m_restrict.isEmpty() && !m_allowed.match(c).hasMatch())
