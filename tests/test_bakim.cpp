@@ -1,5 +1,6 @@
 // The maintenance notice: its text and place, the way to it from the profile's maintenance
-// reply, one screen view per showing, and the back key doing nothing while it shows.
+// reply, one screen view per showing, the back key doing nothing while it shows, and only a
+// return after a long pause taking it away.
 #include "Main.h"
 #include "StartProject.h"
 #include "data/Holders.h"
@@ -15,6 +16,8 @@ class TestBakim : public QObject {
 private slots:
     void profileMaintenanceLeadsHere_data();
     void profileMaintenanceLeadsHere();
+    void onlyALongPauseLeavesIt_data();
+    void onlyALongPauseLeavesIt();
 };
 
 void TestBakim::profileMaintenanceLeadsHere_data()
@@ -71,6 +74,40 @@ void TestBakim::profileMaintenanceLeadsHere()
     bakim->disposeTemporarily();
     bakim->initialize();
     QCOMPARE(platform.analytics.screenViews.count(QStringLiteral("Bakim")), 2);
+}
+
+void TestBakim::onlyALongPauseLeavesIt_data()
+{
+    QTest::addColumn<qint64>("awayMs");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("just under 301 seconds") << qint64(300999) << "Bakim";
+    // The start-up chain never ended in this run, so the login screen opens although an identity
+    // is stored.
+    QTest::newRow("301 seconds") << qint64(301000) << "Login";
+}
+
+void TestBakim::onlyALongPauseLeavesIt()
+{
+    QFETCH(qint64, awayMs);
+    QFETCH(QString, shown);
+    Holders::resetAll();
+    TestPlatform platform;
+    platform.device.makeAndroid();
+    platform.store.values.insert(AppSharedObject::USER_OBJECT_ID, QStringLiteral("10000000146"));
+    platform.service.reply("profile", "r=e");
+    AppSharedObject::preload({});
+    platform.settle();
+    Main main;
+    platform.settle();
+    QVERIFY(main.shell()->screen(QStringLiteral("Bakim"))->isVisible());
+
+    platform.lifecycle.deactivate();
+    platform.clock.advance(awayMs);
+    platform.lifecycle.activate();
+    platform.settle();
+    QVERIFY(main.shell()->screen(shown)->isVisible());
+    QCOMPARE(main.shell()->screen(QStringLiteral("Bakim"))->isVisible(), shown == QLatin1String("Bakim"));
+    QVERIFY(!main.shell()->screen(QStringLiteral("AnaSayfa"))->isVisible());
 }
 
 QTEST_MAIN(TestBakim)
