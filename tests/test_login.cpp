@@ -420,6 +420,9 @@ void TestLogin::deviceChange()
     QVERIFY(app.fieldsShown());
     QVERIFY(app.visible("Login"));
     QCOMPARE(app.login->identityField()->text(), QStringLiteral("555"));
+    QCOMPARE(app.login->passwordField()->text(), QStringLiteral("pw"));
+    QCOMPARE(User_db::IDENT_ID, QStringLiteral("555"));
+    QCOMPARE(User_db::PASS, QStringLiteral("pw"));
     QCOMPARE(app.platform.service.count("chdevice"), 1);
     QCOMPARE(app.platform.service.count("login"), 1);
 }
