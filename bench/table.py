@@ -53,7 +53,13 @@ def machine():
                     break
     except OSError:
         pass
-    return f"{os.cpu_count()} CPUs (nproc), {model}"
+    load = ""
+    try:
+        with open("/proc/loadavg", encoding="utf-8") as f:
+            load = f", load average {f.read().split()[1]} over the last 5 minutes"
+    except OSError:
+        pass
+    return f"{os.cpu_count()} CPUs (nproc), {model}{load}"
 
 
 def rows(runs):
