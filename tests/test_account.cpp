@@ -99,6 +99,7 @@ private slots:
     void updateRequestFails();
     void updateRequestWithoutDialogs();
     void leavingWhileARequestIsOut();
+    void replyAfterReopeningEndsTheOffer();
     void logout_data();
     void logout();
     void passwordRowAndBackKey();
@@ -257,6 +258,24 @@ void TestAccount::leavingWhileARequestIsOut()
     app.platform.settle();
     QCOMPARE(User_db::PROFILE_UPDATE, QString("1"));
     QCOMPARE(app.page->guncelle_txt->text(), Hesabim::UPDATE_SENT);
+}
+
+void TestAccount::replyAfterReopeningEndsTheOffer()
+{
+    App app;
+    app.platform.service.hold("profileupdate");
+    app.askForUpdate(SEND);
+    QVERIFY(Tap::on("back_btn"));
+    app.open();
+    QVERIFY(app.offered());
+
+    // The reply to the first request reaches the reopened page, which offers it no more.
+    QVERIFY(app.platform.service.release("profileupdate", "r=s"));
+    app.platform.settle();
+    QCOMPARE(app.page->guncelle_txt->text(), Hesabim::UPDATE_SENT);
+    QCOMPARE(app.page->guncelle_txt->color(), GREY);
+    QVERIFY(!app.page->guncelle_btn->isVisible());
+    QVERIFY(!Tap::on("guncelle_btn"));
 }
 
 void TestAccount::logout_data()

@@ -11,6 +11,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "screens/Agreement.h"
+#include "screens/Login.h"
 #include "screens/Register.h"
 #include "settings/GeneralSettings.h"
 #include "support/NavigationRecorder.h"
@@ -18,6 +19,7 @@
 #include "support/TestPlatform.h"
 #include "utils/AppSharedObject.h"
 #include "utils/FormField.h"
+#include "utils/FormatUtil.h"
 #include <QGraphicsView>
 #include <QtTest>
 #include <memory>
@@ -94,6 +96,7 @@ private slots:
     void checksInTheirOrder_data();
     void checksInTheirOrder();
     void typingLimits();
+    void fieldsSitOverTheirBoxes();
     void postsTheFieldsInOrder_data();
     void postsTheFieldsInOrder();
     void successClosesOnlyWhenDismissed();
@@ -189,6 +192,32 @@ void TestRegister::typingLimits()
     QCOMPARE(email->text().size(), 50);
 }
 
+void TestRegister::fieldsSitOverTheirBoxes()
+{
+    App app;
+    const qreal s = GeneralSettings::scaleFactor;
+    const qreal loginHeight =
+        static_cast<Login*>(app.screen("Login"))->identityField()->field()->viewPort().height();
+    const QList<QPair<FormField*, NativeTextField::Keyboard>> fields = {
+        {app.form->tcField(), NativeTextField::Keyboard::Number},
+        {app.form->postaField(), NativeTextField::Keyboard::Email},
+        {app.form->parolaField(), NativeTextField::Keyboard::Default}};
+    for (const auto& [form, keyboard] : fields) {
+        const QRectF box = form->boxRect();
+        NativeTextField* field = form->field();
+        const QRectF place = field->viewPort();
+        QCOMPARE(field->keyboard(), keyboard);
+        QCOMPARE(field->returnKey(), NativeTextField::ReturnKey::Done);
+        QCOMPARE(field->font().pixelSize(), qRound(32 * s));
+        QCOMPARE(place.x(), box.x() + 10 * s);
+        // The top lies half a line above the box's middle; half as high again as the login's fields.
+        QCOMPARE(place.y(), box.center().y() - FormatUtil::getTotalFontHeight(field) / 2);
+        QCOMPARE(place.height(), qreal(qRound(1.5 * loginHeight)));
+        // The password field leaves the eye icons free.
+        QCOMPARE(place.width(), box.width() - (form == app.form->parolaField() ? 80 * s : 0));
+    }
+}
+
 void TestRegister::postsTheFieldsInOrder_data()
 {
     QTest::addColumn<bool>("android");
@@ -232,6 +261,8 @@ void TestRegister::postsTheFieldsInOrder()
 void TestRegister::successClosesOnlyWhenDismissed()
 {
     App app;
+    auto* login = static_cast<Login*>(app.screen("Login"));
+    login->identityField()->field()->setText("12345678901");
     app.platform.service.reply("register", "r=s");
     app.fill("12345678901", "ali@ornek.com", "abcd", true);
     QVERIFY(Tap::on("giris_btn"));
@@ -250,6 +281,7 @@ void TestRegister::successClosesOnlyWhenDismissed()
     QCOMPARE(app.recorder->ids.last(), QString("RegisterClose"));
     QVERIFY(!app.form->isVisible());
     QVERIFY(app.screen("Login")->isVisible());
+    QCOMPARE(login->identityField()->text(), QString());
     QVERIFY(app.fieldsHidden());
 }
 
@@ -426,6 +458,9 @@ void TestRegister::emailNoticeMovesWhatLiesBelow()
     const qreal fieldTop = app.form->parolaField()->field()->viewPort().y();
     const qreal buttonTop = app.form->giris_btn->y();
     const qreal checkTop = app.form->checkbox()->y();
+    const qreal placeholderTop = app.form->parolaField()->placeholder()->y();
+    const qreal eyeTop = app.form->showPassIcon->y();
+    const qreal labelTop = app.form->check_txt->y();
     const qreal shift = app.form->uyari_mc->height() + 10 * s;
 
     QVERIFY(App::focus(app.form->postaField()->field()));
@@ -435,6 +470,12 @@ void TestRegister::emailNoticeMovesWhatLiesBelow()
     QCOMPARE(app.form->parolaField()->field()->viewPort().y(), fieldTop + shift);
     QCOMPARE(app.form->giris_btn->y(), buttonTop + shift);
     QCOMPARE(app.form->checkbox()->y(), checkTop + shift);
+    QCOMPARE(app.form->parolaField()->placeholder()->y(), placeholderTop + shift);
+    QCOMPARE(app.form->showPassIcon->y(), eyeTop + shift);
+    QCOMPARE(app.form->showPassFillIcon->y(), eyeTop + shift);
+    QCOMPARE(app.form->check_txt->y(), labelTop + shift);
+    // Nothing above the notice moves.
+    QCOMPARE(app.form->postaField()->box()->y(), parolaTop - app.form->postaField()->boxRect().height());
     Snapshot::save(*app.main->stage(), "register_email_notice");
 
     QVERIFY(App::focus(app.form->tcField()->field()));
@@ -442,6 +483,8 @@ void TestRegister::emailNoticeMovesWhatLiesBelow()
     QCOMPARE(app.form->parolaField()->box()->y(), parolaTop);
     QCOMPARE(app.form->parolaField()->field()->viewPort().y(), fieldTop);
     QCOMPARE(app.form->giris_btn->y(), buttonTop);
+    QCOMPARE(app.form->check_txt->y(), labelTop);
+    QCOMPARE(app.form->showPassIcon->y(), eyeTop);
 
     // A tap on the password box gives its field the focus.
     QVERIFY(Tap::on("parola_bg"));

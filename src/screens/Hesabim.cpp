@@ -229,6 +229,8 @@ void Hesabim::gucelleService()
                 return;
             self->guncelle_txt->setText(UPDATE_SENT);
             self->guncelle_txt->setColor(GREY);
+            // A reopened page may be offering the request again meanwhile; once sent, it is not.
+            self->guncelle_btn->setVisible(false);
         },
         [self] {
             if (self)
