@@ -458,7 +458,10 @@ void TestHome::certificates()
     QFETCH(QStringList, names);
     QFETCH(QStringList, alerts);
     QFETCH(bool, tile);
-    Home app([&](TestPlatform& p) { p.service.reply("simitb", reply); });
+    Home app([&](TestPlatform& p) {
+        p.service.reply("simitb", reply);
+        Uyari_db::list_refresh = false;
+    });
     QStringList gotNames;
     QStringList gotAlerts;
     for (const UyariRecord& r : Uyari_db::list_ar) {
@@ -471,6 +474,13 @@ void TestHome::certificates()
         QCOMPARE(Uyari_db::list_ar.first().btarih, QStringLiteral("Durum : Aktif"));
         QCOMPARE(Uyari_db::list_ar.first().dtarih, reply.split('~').at(1));
     }
+    if (!names.isEmpty() && names.last().contains("İTB")) {
+        QCOMPARE(Uyari_db::list_ar.last().btarih, reply.split('~').at(3));
+        QCOMPARE(Uyari_db::list_ar.last().dtarih, reply.split('~').at(4));
+    }
+    // A record (even one without a card) marks the warnings screen for reloading.
+    if (reply != QLatin1String("r=x"))
+        QVERIFY(Uyari_db::list_refresh);
     QCOMPARE(Menu_db::list_ar.last().id == 15, tile);
     QCOMPARE(app.tile(15) != nullptr, tile);
     // A later chain with a record does not add a second warnings tile.
