@@ -6,6 +6,7 @@
 #include "platform/display/Snapshot.h"
 #include "platform/display/TextLabel.h"
 #include "screens/ActivationCode.h"
+#include "settings/GeneralSettings.h"
 #include "support/NavigationRecorder.h"
 #include "support/Tap.h"
 #include "support/TestPlatform.h"
@@ -59,6 +60,8 @@ struct App {
 class TestActivation : public QObject {
     Q_OBJECT
 private slots:
+    void inputsSitOverTheirBoxes_data();
+    void inputsSitOverTheirBoxes();
     void opensEmptyAndReportsEveryView();
     void checksInTheirOrder_data();
     void checksInTheirOrder();
@@ -259,6 +262,30 @@ void TestActivation::backButtonAndBackKey()
     QCOMPARE(app.recorder->ids, QStringList({"AktivasyonClose"}));
     QVERIFY(app.screen("Login")->isVisible());
     QCOMPARE(app.platform.service.requests.size(), 0);
+}
+
+void TestActivation::inputsSitOverTheirBoxes_data()
+{
+    QTest::addColumn<bool>("email");
+    QTest::addColumn<int>("keyboard");
+    QTest::newRow("identity number") << false << int(NativeTextField::Keyboard::Number);
+    QTest::newRow("e-mail") << true << int(NativeTextField::Keyboard::Email);
+}
+
+void TestActivation::inputsSitOverTheirBoxes()
+{
+    QFETCH(bool, email);
+    QFETCH(int, keyboard);
+    App app;
+    const FormField* form = email ? app.page->postaField() : app.page->sicilField();
+    QCOMPARE(int(form->field()->keyboard()), keyboard);
+    const QRectF box = form->boxRect();
+    const QRectF place = form->field()->viewPort();
+    QCOMPARE(form->field()->returnKey(), NativeTextField::ReturnKey::Done);
+    // 10 in from the box's left edge, centred on the box and as wide as it.
+    QCOMPARE(place.x(), box.x() + 10 * GeneralSettings::scaleFactor);
+    QCOMPARE(place.center().y(), box.center().y());
+    QCOMPARE(place.width(), box.width());
 }
 
 QTEST_MAIN(TestActivation)

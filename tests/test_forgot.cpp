@@ -6,6 +6,7 @@
 #include "platform/display/Snapshot.h"
 #include "platform/display/TextLabel.h"
 #include "screens/Forgot.h"
+#include "settings/GeneralSettings.h"
 #include "support/NavigationRecorder.h"
 #include "support/Tap.h"
 #include "support/TestPlatform.h"
@@ -51,6 +52,7 @@ struct App {
 class TestForgot : public QObject {
     Q_OBJECT
 private slots:
+    void inputSitsOverItsBox();
     void opensEmptyAndReportsEveryView();
     void emailCheck_data();
     void emailCheck();
@@ -222,6 +224,20 @@ void TestForgot::backButtonAndBackKey()
     QCOMPARE(app.recorder->ids, QStringList({"ForgotClose"}));
     QVERIFY(app.screen("Login")->isVisible());
     QCOMPARE(app.platform.service.requests.size(), 0);
+}
+
+void TestForgot::inputSitsOverItsBox()
+{
+    App app;
+    const FormField* form = app.page->userField();
+    QCOMPARE(form->field()->keyboard(), NativeTextField::Keyboard::Email);
+    const QRectF box = form->boxRect();
+    const QRectF place = form->field()->viewPort();
+    QCOMPARE(form->field()->returnKey(), NativeTextField::ReturnKey::Done);
+    // 10 in from the box's left edge, centred on the box and as wide as it.
+    QCOMPARE(place.x(), box.x() + 10 * GeneralSettings::scaleFactor);
+    QCOMPARE(place.center().y(), box.center().y());
+    QCOMPARE(place.width(), box.width());
 }
 
 QTEST_MAIN(TestForgot)

@@ -9,6 +9,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "screens/PasswordChange.h"
+#include "settings/GeneralSettings.h"
 #include "support/NavigationRecorder.h"
 #include "support/Tap.h"
 #include "support/TestPlatform.h"
@@ -71,6 +72,7 @@ struct App {
 class TestPassword : public QObject {
     Q_OBJECT
 private slots:
+    void inputsSitOverTheirBoxes();
     void opensEmptyOverTheAccountPage();
     void checksInTheirOrder_data();
     void checksInTheirOrder();
@@ -316,6 +318,20 @@ void TestPassword::backButton()
     QVERIFY(app.inputsHidden());
     QVERIFY(app.shown("Hesabim"));
     QCOMPARE(app.platform.service.requests.size(), 0);
+}
+
+void TestPassword::inputsSitOverTheirBoxes()
+{
+    App app;
+    for (const FormField* form : {app.page->userField(), app.page->parolaField()}) {
+        const QRectF box = form->boxRect();
+        const QRectF place = form->field()->viewPort();
+        QCOMPARE(form->field()->returnKey(), NativeTextField::ReturnKey::Done);
+        // 10 in from the box's left edge, centred on the box and as wide as it.
+        QCOMPARE(place.x(), box.x() + 10 * GeneralSettings::scaleFactor);
+        QCOMPARE(place.center().y(), box.center().y());
+        QCOMPARE(place.width(), box.width());
+    }
 }
 
 QTEST_MAIN(TestPassword)
