@@ -276,6 +276,21 @@ private slots:
         }
     }
 
+    // Labels wrap at their width; a cut to that width must still leave one line with "...".
+    void textLengthCutsAWrappingLabel()
+    {
+        TextLabel label;
+        QFont font("Open Sans");
+        font.setPixelSize(28);
+        label.setFont(font);
+        label.setBoxWidth(200);
+        label.setWrap(true);
+        FormatUtil::textLength(&label, "Mühendislik Odası Eğitim Kursu Kayıtları", 200);
+        QVERIFY(label.text().endsWith("..."));
+        QCOMPARE(label.lineCount(), 1);
+        QVERIFY(label.wrap());
+    }
+
     void textLengthOfNothingFitting() {
         TextLabel label;
         label.setWrap(false);

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -166,6 +167,11 @@ void FormatUtil::textLength(TextLabel* label, const QString& text, qreal maxWidt
     if (!label)
         return;
     const QString dots = QStringLiteral("...");
+    // Measured on one line: a wrapping label (as labels are made) would otherwise fold the text at
+    // its own width and never reach the limit, and the text would wrap instead of being cut.
+    const bool wrap = label->wrap();
+    label->setWrap(false);
+    const auto restore = qScopeGuard([label, wrap] { label->setWrap(wrap); });
     // Cut points between characters; never inside a surrogate pair.
     QList<qsizetype> cuts;
     for (qsizetype i = 0; i < text.size(); ++i)
@@ -237,18 +243,19 @@ QString FormatUtil::numberText(double value)
     const int k = int(digits.size());
     const int n = exponent + 1;   // where the decimal point goes, counted from the first digit
 
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
     std::string out;
     if (k <= n && n <= 21) {
-        out = digits + std::string(size_t(n - k), '0');
+        out.append(digits).append(size_t(n - k), '0');
     } else if (0 < n && n <= 21) {
-        out = digits.substr(0, size_t(n)) + "." + digits.substr(size_t(n));
+        out.append(digits, 0, size_t(n)).append(1, '.').append(digits, size_t(n));
     } else if (-6 < n && n <= 0) {
-        out = "0." + std::string(size_t(-n), '0') + digits;
+        out.append("0.").append(size_t(-n), '0').append(digits);
     } else {
-        out = digits.substr(0, 1);
+        out.append(digits, 0, 1);
         if (k > 1)
-            out += "." + digits.substr(1);
-        out += (n - 1 >= 0 ? "e+" : "e-") + std::to_string(std::abs(n - 1));
+            out.append(1, '.').append(digits, 1);
+        out.append(n - 1 >= 0 ? "e+" : "e-").append(std::to_string(std::abs(n - 1)));
     }
     if (value < 0)
         out.insert(out.begin(), '-');
