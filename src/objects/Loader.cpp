@@ -67,6 +67,10 @@ void Loader::spin(bool on)
     if (m_spin.isRunning())
         return;
     m_spin.loop(0, 360, SPIN_PERIOD_MS, false, [this](qreal degrees) {
-        load_mc->setRotation(std::floor(degrees / SPIN_STEP_DEGREES) * SPIN_STEP_DEGREES);
+        // The frame clock ticks far more often than the spinner steps, and every rotation call
+        // repaints it with whatever lies under it, even at the same angle: turn only on a new step.
+        const qreal step = std::floor(degrees / SPIN_STEP_DEGREES) * SPIN_STEP_DEGREES;
+        if (step != load_mc->rotation())
+            load_mc->setRotation(step);
     });
 }

@@ -1,4 +1,5 @@
 #include "platform/display/Asset.h"
+#include <QCache>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -16,6 +17,27 @@ std::shared_ptr<QSvgRenderer> rendererFor(const QString& assetName)
 }
 
 QString frameId(int frame) { return QStringLiteral("frame%1").arg(frame); }
+
+// Rendered pictures shared by every asset object: a rebuilt grid or list makes new objects for
+// the same icons, and rendering an SVG is far dearer than drawing a finished picture. Bounded by
+// bytes, so that pictures no longer shown leave; a picture in use stays alive in its objects.
+constexpr qsizetype RENDERED_CACHE_BYTES = 32 * 1024 * 1024;
+
+QCache<QString, QImage>& renderedCache()
+{
+    static QCache<QString, QImage> cache(RENDERED_CACHE_BYTES);
+    return cache;
+}
+
+QString renderedKey(const QString& assetName, int frame, const QSize& device, const std::optional<QColor>& tint)
+{
+    return QStringLiteral("%1/%2/%3x%4/%5")
+        .arg(assetName)
+        .arg(frame)
+        .arg(device.width())
+        .arg(device.height())
+        .arg(tint ? QString::number(quint64(tint->rgba64()), 16) : QStringLiteral("-"));
+}
 }  // namespace
 
 Asset::Asset(const QString& assetName, const QString& name)
@@ -86,29 +108,39 @@ void Asset::paintContent(QPainter* painter)
     const QTransform t = painter->deviceTransform();
     const QSize device(qMax(1, qRound(m_size.width() * std::hypot(t.m11(), t.m12()))),
                        qMax(1, qRound(m_size.height() * std::hypot(t.m21(), t.m22()))));
-    if (m_cache.size() != device) {
-        m_cache = QImage(device, QImage::Format_ARGB32_Premultiplied);
-        m_cache.fill(Qt::transparent);
-        QPainter p(&m_cache);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        const bool framed = m_renderer->elementExists(frameId(1));
-        if (framed) {
-            // A frame is drawn where it lies in the whole drawing.
-            const QRectF vb = m_renderer->viewBoxF();
-            p.scale(device.width() / vb.width(), device.height() / vb.height());
-            p.translate(-vb.topLeft());
-            const QRectF bounds = m_renderer->boundsOnElement(frameId(m_frame));
-            const QTransform mt = m_renderer->transformForElement(frameId(m_frame));
-            m_renderer->render(&p, frameId(m_frame), mt.mapRect(bounds));
-        } else {
-            m_renderer->render(&p, QRectF(QPointF(0, 0), QSizeF(device)));
-        }
-        if (m_tint) {
-            p.resetTransform();
-            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            p.fillRect(m_cache.rect(), *m_tint);
-        }
-    }
+    if (m_cache.size() != device)
+        m_cache = rendered(device);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter->drawImage(QRectF(QPointF(0, 0), m_size), m_cache);
+}
+
+QImage Asset::rendered(const QSize& device) const
+{
+    const QString key = renderedKey(m_assetName, m_frame, device, m_tint);
+    if (const QImage* shared = renderedCache().object(key))
+        return *shared;
+    QImage image(device, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const bool framed = m_renderer->elementExists(frameId(1));
+    if (framed) {
+        // A frame is drawn where it lies in the whole drawing.
+        const QRectF vb = m_renderer->viewBoxF();
+        p.scale(device.width() / vb.width(), device.height() / vb.height());
+        p.translate(-vb.topLeft());
+        const QRectF bounds = m_renderer->boundsOnElement(frameId(m_frame));
+        const QTransform mt = m_renderer->transformForElement(frameId(m_frame));
+        m_renderer->render(&p, frameId(m_frame), mt.mapRect(bounds));
+    } else {
+        m_renderer->render(&p, QRectF(QPointF(0, 0), QSizeF(device)));
+    }
+    if (m_tint) {
+        p.resetTransform();
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(image.rect(), *m_tint);
+    }
+    p.end();
+    renderedCache().insert(key, new QImage(image), image.sizeInBytes());
+    return image;
 }

@@ -46,4 +46,6 @@ private:
     QSizeF m_size;
     QImage m_cache;   // the current frame, tinted, at the last painted device size
     void invalidate();
+    // The current frame, tinted, rendered at that device size (or taken from the shared cache).
+    QImage rendered(const QSize& device) const;
 };

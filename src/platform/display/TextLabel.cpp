@@ -5,7 +5,6 @@
 TextLabel::TextLabel(const QString& name) : DisplayObject(name)
 {
     m_font.setStyleStrategy(QFont::PreferAntialias);
-    relayout();
 }
 
 void TextLabel::setText(const QString& text)
@@ -14,14 +13,14 @@ void TextLabel::setText(const QString& text)
         return;
     contentAboutToChange();
     m_text = text;
-    relayout();
+    invalidateLayout();
 }
 
 void TextLabel::setFont(const QFont& font)
 {
     contentAboutToChange();
     m_font = font;
-    relayout();
+    invalidateLayout();
 }
 
 void TextLabel::setColor(const QColor& color)
@@ -34,28 +33,50 @@ void TextLabel::setAlign(Align align)
 {
     contentAboutToChange();
     m_align = align;
-    relayout();
+    invalidateLayout();
 }
 
 void TextLabel::setBoxWidth(qreal width)
 {
     contentAboutToChange();
     m_width = width;
-    relayout();
+    invalidateLayout();
 }
 
 void TextLabel::setWrap(bool wrap)
 {
     contentAboutToChange();
     m_wrap = wrap;
+    invalidateLayout();
+}
+
+qreal TextLabel::textWidth() const
+{
+    ensureLayout();
+    return m_textWidth;
+}
+
+qreal TextLabel::textHeight() const
+{
+    ensureLayout();
+    return m_textHeight;
+}
+
+int TextLabel::lineCount() const
+{
+    ensureLayout();
+    return m_layout.lineCount();
+}
+
+void TextLabel::ensureLayout() const
+{
+    if (!m_layoutDirty)
+        return;
+    m_layoutDirty = false;
     relayout();
 }
 
-qreal TextLabel::textWidth() const { return m_textWidth; }
-qreal TextLabel::textHeight() const { return m_textHeight; }
-int TextLabel::lineCount() const { return m_layout.lineCount(); }
-
-void TextLabel::relayout()
+void TextLabel::relayout() const
 {
     QString shown = m_text;
     // Texts from the service may end their lines with "\r\n": one break, not two.
@@ -92,6 +113,7 @@ void TextLabel::relayout()
 
 QRectF TextLabel::ownBounds() const
 {
+    ensureLayout();
     const qreal w = m_wrap ? m_width : qMax(m_width, m_textWidth);
     return QRectF(0, 0, w, m_textHeight);
 }
@@ -102,6 +124,7 @@ void TextLabel::paintContent(QPainter* painter)
 {
     if (m_text.isEmpty())
         return;
+    ensureLayout();
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setPen(m_color);

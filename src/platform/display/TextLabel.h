@@ -37,7 +37,12 @@ protected:
     void paintContent(QPainter* painter) override;
 
 private:
-    void relayout();
+    // Setters only mark the layout stale; it is redone once, on the first measure or paint after
+    // them. Configuring a label (font, alignment, width, text) then costs one layout, and a label
+    // that is never shown or measured loads no font at all.
+    void invalidateLayout() { m_layoutDirty = true; }
+    void ensureLayout() const;
+    void relayout() const;
 
     QString m_text;
     QFont m_font;
@@ -45,7 +50,8 @@ private:
     Align m_align = Align::Left;
     qreal m_width = 100;
     bool m_wrap = true;
-    QTextLayout m_layout;
-    qreal m_textWidth = 0;
-    qreal m_textHeight = 0;
+    mutable QTextLayout m_layout;
+    mutable qreal m_textWidth = 0;
+    mutable qreal m_textHeight = 0;
+    mutable bool m_layoutDirty = true;
 };
