@@ -27,7 +27,6 @@ void DisplayObject::addChild(DisplayObject* child)
     if (child->parentItem() == this)
         child->setParentItem(nullptr);
     child->setParentItem(this);
-    child->applyCacheMode();
     if (onStage())
         child->reachStage();
 }
@@ -44,7 +43,6 @@ void DisplayObject::removeChild(DisplayObject* child)
 {
     if (child && child->parentItem() == this) {
         child->setParentItem(nullptr);
-        child->applyCacheMode();
         if (QGraphicsScene* s = child->scene())
             s->removeItem(child);
     }
@@ -173,28 +171,7 @@ bool DisplayObject::maskContains(const QPointF& parentPoint) const
 
 void DisplayObject::setCacheAsBitmap(bool cache)
 {
-    m_cacheAsBitmap = cache;
-    applyCacheMode();
-}
-
-bool DisplayObject::cachedByTree() const
-{
-    for (const DisplayObject* o = this; o; o = o->parentObject())
-        if (o->m_cacheAsBitmap)
-            return true;
-    return false;
-}
-
-void DisplayObject::applyCacheMode()
-{
-    // The item cache keeps one item's own drawing only: cached alone, a row would still have every
-    // label and icon in it drawn again on each repaint over it. So everything inside a cached
-    // object keeps its own finished picture too, and a repaint of an unchanged row is a few copies.
-    // Each piece still renders itself again when it changes, and pieces are drawn and hit one by
-    // one as before.
-    setCacheMode(cachedByTree() ? DeviceCoordinateCache : NoCache);
-    for (DisplayObject* c : children())
-        c->applyCacheMode();
+    setCacheMode(cache ? DeviceCoordinateCache : NoCache);
 }
 
 QRectF DisplayObject::boundingRect() const

@@ -53,10 +53,8 @@ public:
     void setMask(DisplayObject* mask);
     DisplayObject* mask() const { return m_mask; }
 
-    // Keeps the object and everything in it as finished pictures, so that moving it or repainting
-    // over it unchanged draws nothing again; a piece that changes renders its picture anew.
+    // Keeps the object's own drawing as a finished picture, so that moving it repaints nothing.
     void setCacheAsBitmap(bool cache);
-    bool cacheAsBitmap() const { return m_cacheAsBitmap; }
 
     // QGraphicsItem
     QRectF boundingRect() const override;
@@ -82,15 +80,12 @@ private:
     friend class Stage;
     void reachStage();
     bool maskContains(const QPointF& parentPoint) const;
-    bool cachedByTree() const;   // this object or one it is in keeps a finished picture
-    void applyCacheMode();
 
     Graphics m_graphics;
     bool m_tapEnabled = true;
     bool m_tapChildren = true;
     bool m_reachedStage = false;
     bool m_isStageRoot = false;
-    bool m_cacheAsBitmap = false;
     DisplayObject* m_mask = nullptr;
     DisplayObject* m_maskedBy = nullptr;   // set on a mask object: the object it clips
 };
