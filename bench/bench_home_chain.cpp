@@ -15,6 +15,8 @@
 #include "utils/AppSharedObject.h"
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QThread>
+#include <memory>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -34,26 +36,64 @@ bool runChain(AnaSayfa* home)
     return User_db::REGISTER;
 }
 
+// The member service is another machine: here it answers from a thread of its own, so that the
+// app's painting does not hold back its replies and the app's own work is what is measured.
+class ServiceThread {
+public:
+    ~ServiceThread()
+    {
+        if (m_thread.isRunning()) {
+            QMetaObject::invokeMethod(&m_context, [this] { m_service.reset(); }, Qt::BlockingQueuedConnection);
+            m_thread.quit();
+            m_thread.wait();
+        }
+    }
+
+    // The service's URL, or an error text in `error`.
+    QString start(QString* error)
+    {
+        m_context.moveToThread(&m_thread);
+        m_thread.start();
+        QString url;
+        QMetaObject::invokeMethod(
+            &m_context,
+            [&] {
+                DemoData data;
+                if (!data.load(DemoData::defaultDir(), error))
+                    return;
+                m_service = std::make_unique<DemoService>(std::move(data));
+                m_service->setLogging(false);
+                m_service->setReplyDelay(REPLY_DELAY_MS);
+                if (!m_service->listen(0)) {
+                    *error = m_service->errorString();
+                    return;
+                }
+                url = m_service->serviceUrl().toString();
+            },
+            Qt::BlockingQueuedConnection);
+        return url;
+    }
+
+private:
+    QThread m_thread;
+    QObject m_context;
+    std::unique_ptr<DemoService> m_service;
+};
+
 void homeChain(benchmark::State& state, bool firstOfRun)
 {
     Holders::resetAll();
-    DemoData data;
+    ServiceThread service;
     QString error;
-    if (!data.load(DemoData::defaultDir(), &error)) {
+    const QString url = service.start(&error);
+    if (url.isEmpty()) {
         state.SkipWithError(qPrintable(error));
-        return;
-    }
-    DemoService service(std::move(data));
-    service.setLogging(false);
-    service.setReplyDelay(REPLY_DELAY_MS);
-    if (!service.listen(0)) {
-        state.SkipWithError(qPrintable(service.errorString()));
         return;
     }
 
     // No stored identity, so the start opens the login screen and sends nothing.
     AppSharedObject::save(AppSharedObject::USER_OBJECT_ID, QStringLiteral("0"));
-    GeneralSettings::DOMAIN = service.serviceUrl().toString();
+    GeneralSettings::DOMAIN = url;
     Main entry;
     entry.stage()->show();
     entry.shell()->appExit();   // the login screen that a fresh store opened goes

@@ -110,6 +110,18 @@ void Asset::paintContent(QPainter* painter)
                        qMax(1, qRound(m_size.height() * std::hypot(t.m21(), t.m22()))));
     if (m_cache.size() != device)
         m_cache = rendered(device);
+    // A picture rendered for exactly this device size is put down as it is: scaling it 1:1 would
+    // still send it through the slow smoothing path.
+    const QTransform world = painter->worldTransform();
+    const QRectF target = world.mapRect(QRectF(QPointF(0, 0), m_size));
+    if (world.type() <= QTransform::TxScale && qAbs(target.width() - device.width()) < 0.01
+        && qAbs(target.height() - device.height()) < 0.01) {
+        painter->save();
+        painter->setWorldTransform(QTransform::fromTranslate(qRound(target.x()), qRound(target.y())));
+        painter->drawImage(QPointF(0, 0), m_cache);
+        painter->restore();
+        return;
+    }
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter->drawImage(QRectF(QPointF(0, 0), m_size), m_cache);
 }
