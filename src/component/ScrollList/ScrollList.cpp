@@ -177,13 +177,13 @@ void ScrollList::onRelease()
     }
     const qint64 t = now();
     const qreal seconds = qreal(t - m_older.ms) / 1000;
-    Tween::Throw spec;
-    spec.start = m_content->y();
-    spec.velocity = seconds > 0 ? (m_content->y() - m_older.y) / seconds : 0;
-    spec.lowest = m_top - overlap();
-    spec.highest = m_top;
+    Tween::Throw glide;
+    glide.start = m_content->y();
+    glide.velocity = seconds > 0 ? (m_content->y() - m_older.y) / seconds : 0;
+    glide.lowest = m_top - overlap();
+    glide.highest = m_top;
     m_throw.throwValue(
-        spec,
+        glide,
         [this](qreal y) {
             if (m_content)
                 m_content->setY(y);

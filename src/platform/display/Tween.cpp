@@ -31,10 +31,10 @@ void Tween::start(qreal from, qreal to, qreal durationMs, Easing easing, Apply a
     listen();
 }
 
-void Tween::throwValue(const Throw& spec, Apply apply, Done done)
+void Tween::throwValue(const Throw& glide, Apply apply, Done done)
 {
-    const ThrowPlan plan = planThrow(spec);
-    start(spec.start, plan.end, plan.durationMs, &Tween::quinticOut, std::move(apply), std::move(done));
+    const ThrowPlan plan = planThrow(glide);
+    start(glide.start, plan.end, plan.durationMs, &Tween::quinticOut, std::move(apply), std::move(done));
 }
 
 void Tween::loop(qreal from, qreal to, qreal periodMs, bool backAndForth, Apply apply)
@@ -98,18 +98,18 @@ void Tween::onFrame()
         done();
 }
 
-Tween::ThrowPlan Tween::planThrow(const Throw& spec)
+Tween::ThrowPlan Tween::planThrow(const Throw& glide)
 {
-    const qreal speed = std::abs(spec.velocity);
+    const qreal speed = std::abs(glide.velocity);
     const qreal naturalSeconds =
-        qBound(spec.minDuration, spec.resistance > 0 ? speed / spec.resistance : spec.maxDuration, spec.maxDuration);
-    const qreal naturalEnd = spec.start + spec.velocity * naturalSeconds / 5;
-    const qreal end = qBound(spec.lowest, naturalEnd, spec.highest);
+        qBound(glide.minDuration, glide.resistance > 0 ? speed / glide.resistance : glide.maxDuration, glide.maxDuration);
+    const qreal naturalEnd = glide.start + glide.velocity * naturalSeconds / 5;
+    const qreal end = qBound(glide.lowest, naturalEnd, glide.highest);
     if (qFuzzyCompare(1 + end, 1 + naturalEnd))
         return {end, naturalSeconds * 1000};
 
-    const qreal distance = end - spec.start;
-    const bool headsForEnd = speed > 0 && (distance == 0 || (distance > 0) == (spec.velocity > 0));
+    const qreal distance = end - glide.start;
+    const bool headsForEnd = speed > 0 && (distance == 0 || (distance > 0) == (glide.velocity > 0));
     const qreal seconds = headsForEnd ? 5 * std::abs(distance) / speed : naturalSeconds;
-    return {end, qBound(spec.minDuration, seconds, spec.maxDuration + spec.overshootTolerance) * 1000};
+    return {end, qBound(glide.minDuration, seconds, glide.maxDuration + glide.overshootTolerance) * 1000};
 }

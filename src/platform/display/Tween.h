@@ -41,7 +41,7 @@ public:
 
     // A glide with the release velocity that slows down with a quintic ease-out and comes to rest
     // inside the bounds; see planThrow for where and when.
-    void throwValue(const Throw& spec, Apply apply, Done done = {});
+    void throwValue(const Throw& glide, Apply apply, Done done = {});
 
     // Endless: the value runs from `from` to `to` in periodMs and starts again at `from` (a
     // spinner), or, with backAndForth, runs back to `from` (a pulsing fade), until stop().
@@ -59,7 +59,7 @@ public:
     // bound nearest e0, and takes the time that keeps the start speed, 5 |e - s| / |v| (or T0 when
     // v does not head for that bound, as after a release past an end), kept between minDuration
     // and maxDuration + overshootTolerance.
-    static ThrowPlan planThrow(const Throw& spec);
+    static ThrowPlan planThrow(const Throw& glide);
 
     static qreal linear(qreal t);
     static qreal quinticOut(qreal t);
