@@ -26,6 +26,10 @@ public:
         setRenderHint(QPainter::SmoothPixmapTransform, true);
         setOptimizationFlag(QGraphicsView::DontSavePainterState, true);
         setBackgroundBrush(Qt::white);
+        // The background brush already covers every pixel the view paints, so the viewport's own
+        // fill would paint the whole device size a second time on every frame.
+        viewport()->setAutoFillBackground(false);
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
