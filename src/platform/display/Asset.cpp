@@ -57,10 +57,15 @@ int Asset::frameCount() const
 {
     if (!isValid())
         return 0;
+    // A drawing's frames never change, and grids ask for them on every rebuild.
+    static QHash<QString, int> counts;
+    const auto known = counts.constFind(m_assetName);
+    if (known != counts.constEnd())
+        return known.value();
     int n = 0;
     while (m_renderer->elementExists(frameId(n + 1)))
         ++n;
-    return qMax(1, n);
+    return counts[m_assetName] = qMax(1, n);
 }
 
 void Asset::setFrame(int frame)
