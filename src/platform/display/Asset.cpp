@@ -23,6 +23,11 @@ QString frameId(int frame) { return QStringLiteral("frame%1").arg(frame); }
 // bytes, so that pictures no longer shown leave; a picture in use stays alive in its objects.
 constexpr qsizetype RENDERED_CACHE_BYTES = 32 * 1024 * 1024;
 
+// The raster engine hands any blend of 96 rows or more to its thread pool and waits for it: for
+// a small picture, waking the pool costs far more than the blend itself; a large one gains by it.
+constexpr int BLEND_BAND_ROWS = 64;
+constexpr int POOLED_BLEND_MIN_ROWS = 4 * BLEND_BAND_ROWS;
+
 QCache<QString, QImage>& renderedCache()
 {
     static QCache<QString, QImage> cache(RENDERED_CACHE_BYTES);
@@ -123,12 +128,22 @@ void Asset::paintContent(QPainter* painter)
         && qAbs(target.height() - device.height()) < 0.01) {
         painter->save();
         painter->setWorldTransform(QTransform::fromTranslate(qRound(target.x()), qRound(target.y())));
-        painter->drawImage(QPointF(0, 0), m_cache);
+        drawUnscaled(painter);
         painter->restore();
         return;
     }
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter->drawImage(QRectF(QPointF(0, 0), m_size), m_cache);
+}
+
+void Asset::drawUnscaled(QPainter* painter) const
+{
+    if (m_cache.height() >= POOLED_BLEND_MIN_ROWS) {
+        painter->drawImage(QPointF(0, 0), m_cache);
+        return;
+    }
+    for (int y = 0; y < m_cache.height(); y += BLEND_BAND_ROWS)
+        painter->drawImage(QPointF(0, y), m_cache, QRectF(0, y, m_cache.width(), BLEND_BAND_ROWS));
 }
 
 QImage Asset::rendered(const QSize& device) const

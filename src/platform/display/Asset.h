@@ -48,4 +48,5 @@ private:
     void invalidate();
     // The current frame, tinted, rendered at that device size (or taken from the shared cache).
     QImage rendered(const QSize& device) const;
+    void drawUnscaled(QPainter* painter) const;   // the cached picture, 1:1 at the origin
 };
