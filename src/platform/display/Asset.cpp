@@ -120,12 +120,13 @@ void Asset::paintContent(QPainter* painter)
                        qMax(1, qRound(m_size.height() * std::hypot(t.m21(), t.m22()))));
     if (m_cache.size() != device)
         m_cache = rendered(device);
-    // A picture rendered for exactly this device size is put down as it is: scaling it 1:1 would
-    // still send it through the slow smoothing path.
+    // The picture is rendered at the target's size rounded to whole pixels, so it is put down as
+    // it is, on whole pixels: scaling it by less than a pixel would only blur it, through the slow
+    // smoothing path.
     const QTransform world = painter->worldTransform();
     const QRectF target = world.mapRect(QRectF(QPointF(0, 0), m_size));
-    if (world.type() <= QTransform::TxScale && qAbs(target.width() - device.width()) < 0.01
-        && qAbs(target.height() - device.height()) < 0.01) {
+    if (world.type() <= QTransform::TxScale && qAbs(target.width() - device.width()) <= 0.5
+        && qAbs(target.height() - device.height()) <= 0.5) {
         painter->save();
         painter->setWorldTransform(QTransform::fromTranslate(qRound(target.x()), qRound(target.y())));
         drawUnscaled(painter);
