@@ -11,6 +11,7 @@
 #include "settings/GeneralSettings.h"
 #include "support/NavigationRecorder.h"
 #include "support/Tap.h"
+#include "support/TestApp.h"
 #include "support/TestPlatform.h"
 #include "utils/AppSharedObject.h"
 #include <QtTest>
@@ -29,9 +30,7 @@ struct App {
     explicit App(bool withProfile = true)
     {
         Holders::resetAll();
-        AppSharedObject::preload({});
-        platform.settle();
-        main = std::make_unique<Main>();
+        main = TestApp::start(platform);
         platform.settle();
         page = static_cast<Hesabim*>(main->shell()->screen(QStringLiteral("Hesabim")));
         recorder = std::make_unique<NavigationRecorder>(page);

@@ -21,6 +21,7 @@
 #include "screens/list/MenuListClip.h"
 #include "settings/GeneralSettings.h"
 #include "support/Tap.h"
+#include "support/TestApp.h"
 #include "support/TestPlatform.h"
 #include "utils/AppSharedObject.h"
 #include "utils/FormField.h"
@@ -61,9 +62,7 @@ struct Road {
         GeneralSettings::DOMAIN = service->serviceUrl().toString();
         GeneralSettings::IMG_PATH = service->imageUrl().toString();
 
-        AppSharedObject::preload({});
-        platform.settle();
-        main = std::make_unique<Main>();
+        main = TestApp::start(platform);
         login = static_cast<Login*>(main->shell()->screen(QStringLiteral("Login")));
         home = static_cast<AnaSayfa*>(main->shell()->screen(QStringLiteral("AnaSayfa")));
     }

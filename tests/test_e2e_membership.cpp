@@ -16,6 +16,7 @@
 #include "screens/Register.h"
 #include "settings/GeneralSettings.h"
 #include "support/Tap.h"
+#include "support/TestApp.h"
 #include "support/TestPlatform.h"
 #include "utils/AppSharedObject.h"
 #include "utils/FormField.h"
@@ -61,9 +62,7 @@ struct App {
         if (!service->listen(0))
             qFatal("demo service: %s", qPrintable(service->errorString()));
 
-        AppSharedObject::preload({});
-        platform.settle();
-        main = std::make_unique<Main>();
+        main = TestApp::start(platform);
         GeneralSettings::DOMAIN = service->serviceUrl().toString();
         GeneralSettings::IMG_PATH = service->imageUrl().toString();
         platform.settle();

@@ -9,6 +9,7 @@
 #include "settings/GeneralSettings.h"
 #include "support/NavigationRecorder.h"
 #include "support/Tap.h"
+#include "support/TestApp.h"
 #include "support/TestPlatform.h"
 #include "utils/AppSharedObject.h"
 #include "utils/FormField.h"
@@ -22,9 +23,7 @@ struct App {
         Holders::resetAll();
         // A phone, so that the screen views reach the analytics service.
         platform.device.makeAndroid();
-        AppSharedObject::preload({});
-        platform.settle();
-        main = std::make_unique<Main>();
+        main = TestApp::start(platform);
         platform.settle();
         page = static_cast<Forgot*>(main->shell()->screen(QStringLiteral("Forgot")));
         recorder = std::make_unique<NavigationRecorder>(page);

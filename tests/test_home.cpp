@@ -17,6 +17,7 @@
 #include "settings/GeneralSettings.h"
 #include "support/NavigationRecorder.h"
 #include "support/Tap.h"
+#include "support/TestApp.h"
 #include "support/TestPlatform.h"
 #include "utils/AppSharedObject.h"
 #include <QtTest>
@@ -39,9 +40,7 @@ struct Home {
         platform.service.reply("profile", PROFILE);
         if (script)
             script(platform);
-        AppSharedObject::preload({});
-        platform.settle();
-        main = std::make_unique<Main>();
+        main = TestApp::start(platform);
         home = static_cast<AnaSayfa*>(main->shell()->screen(QStringLiteral("AnaSayfa")));
         recorder = std::make_unique<NavigationRecorder>(home);
         platform.settle();

@@ -14,6 +14,7 @@
 #include "settings/GeneralSettings.h"
 #include "support/NavigationRecorder.h"
 #include "support/Tap.h"
+#include "support/TestApp.h"
 #include "support/TestPlatform.h"
 #include "utils/AppSharedObject.h"
 #include "settings/FontSettings.h"
@@ -52,9 +53,7 @@ struct App {
         // A desktop run that still reports a device id, so that the posted platform is "iOS".
         if (!android)
             platform.device.platform = QStringLiteral("Linux 6.1");
-        AppSharedObject::preload({});
-        platform.settle();
-        main = std::make_unique<Main>();
+        main = TestApp::start(platform);
         platform.settle();
         login = static_cast<Login*>(main->shell()->screen(QStringLiteral("Login")));
         recorder = std::make_unique<NavigationRecorder>(login);

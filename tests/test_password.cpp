@@ -12,6 +12,7 @@
 #include "settings/GeneralSettings.h"
 #include "support/NavigationRecorder.h"
 #include "support/Tap.h"
+#include "support/TestApp.h"
 #include "support/TestPlatform.h"
 #include "utils/AppSharedObject.h"
 #include "utils/FormField.h"
@@ -28,9 +29,7 @@ struct App {
     App()
     {
         Holders::resetAll();
-        AppSharedObject::preload({});
-        platform.settle();
-        main = std::make_unique<Main>();
+        main = TestApp::start(platform);
         platform.settle();
         page = static_cast<PasswordChange*>(main->shell()->screen(QStringLiteral("PasswordChange")));
         recorder = std::make_unique<NavigationRecorder>(page);

@@ -16,6 +16,7 @@
 #include "settings/GeneralSettings.h"
 #include "support/NavigationRecorder.h"
 #include "support/Tap.h"
+#include "support/TestApp.h"
 #include "support/TestPlatform.h"
 #include "utils/AppSharedObject.h"
 #include "utils/FormField.h"
@@ -36,9 +37,7 @@ struct App {
         Holders::resetAll();
         // A phone, so that the screen views reach the analytics service.
         platform.device.makeAndroid();
-        AppSharedObject::preload({});
-        platform.settle();
-        main = std::make_unique<Main>();
+        main = TestApp::start(platform);
         platform.settle();
         form = static_cast<Register*>(main->shell()->screen(QStringLiteral("Register")));
         agreement = static_cast<Agreement*>(main->shell()->screen(QStringLiteral("Agreement")));

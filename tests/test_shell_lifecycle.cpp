@@ -21,6 +21,7 @@
 #include "settings/AppScene.h"
 #include "settings/GeneralSettings.h"
 #include "support/Tap.h"
+#include "support/TestApp.h"
 #include "support/TestPlatform.h"
 #include "utils/Dialogs.h"
 #include "utils/FormField.h"
@@ -47,9 +48,7 @@ struct Shell {
         Holders::resetAll();
         if (arrange)
             arrange(platform);
-        AppSharedObject::preload({});
-        platform.settle();
-        main = std::make_unique<Main>();
+        main = TestApp::start(platform);
         platform.settle();
     }
 

@@ -13,6 +13,7 @@
 #include "screens/BildirimAyarlari.h"
 #include "screens/InboxNew.h"
 #include "support/NavigationRecorder.h"
+#include "support/TestApp.h"
 #include "support/TestPlatform.h"
 #include "utils/AppSharedObject.h"
 #include <QtTest>
@@ -54,9 +55,7 @@ struct Shell {
     Shell()
     {
         Holders::resetAll();
-        AppSharedObject::preload({});
-        platform.settle();
-        main = std::make_unique<Main>();
+        main = TestApp::start(platform);
         platform.settle();
         // Opening the home page only redraws it, so no request chain runs beside the navigation.
         User_db::profile_refresh = false;

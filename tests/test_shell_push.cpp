@@ -15,6 +15,7 @@
 #include "events/NavigationEvent.h"
 #include "screens/StandInScreen.h"
 #include "settings/GeneralSettings.h"
+#include "support/TestApp.h"
 #include "support/TestPlatform.h"
 #include "utils/AppSharedObject.h"
 #include <QtTest>
@@ -32,9 +33,7 @@ struct Shell {
         Holders::resetAll();
         if (arrange)
             arrange(platform);
-        AppSharedObject::preload({});
-        platform.settle();
-        main = std::make_unique<Main>();
+        main = TestApp::start(platform);
         platform.settle();
     }
 

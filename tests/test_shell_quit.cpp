@@ -7,6 +7,7 @@
 #include "data/User_db.h"
 #include "platform/display/Stage.h"
 #include "platform/qt/QtAppLifecycle.h"
+#include "support/TestApp.h"
 #include "support/TestPlatform.h"
 #include "utils/AppSharedObject.h"
 #include <QGraphicsView>
@@ -52,9 +53,7 @@ void TestShellQuit::quitFromTheHomePage()
     withRealLifecycle.lifecycle = &lifecycle;
     Platform::install(withRealLifecycle);
 
-    AppSharedObject::preload({});
-    platform.settle();
-    auto main = std::make_unique<Main>();
+    auto main = TestApp::start(platform);
     platform.settle();
     User_db::profile_refresh = false;   // the home page only redraws: no request chain beside the question
     main->shell()->appExit();
