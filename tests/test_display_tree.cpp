@@ -20,6 +20,8 @@ private slots:
     void findVisibleTakesTheTopmostShown();
     void labelMeasuresWhatItDraws_data();
     void labelMeasuresWhatItDraws();
+    void keptPicturesShowWhatIsDrawn_data();
+    void keptPicturesShowWhatIsDrawn();
 };
 
 void TestDisplayTree::tapGoesToTopmostTarget()
@@ -305,6 +307,79 @@ void TestDisplayTree::labelMeasuresWhatItDraws()
     // Nothing is drawn below the measured height.
     const int bottom = 100 + qCeil(label->textHeight());
     QCOMPARE(inkColumns(image, QRect(90, bottom + 1, 420, 40)).first, -1);
+}
+
+namespace {
+// A list row as the lists draw theirs: a drawing of its own and a label above it.
+DisplayObject* sampleRow(bool rounded)
+{
+    auto* row = new DisplayObject("row");
+    if (rounded) {
+        QPainterPath card;
+        card.addRoundedRect(QRectF(0, 0, 600, 120), 16, 16);
+        row->graphics().fillPath(card, QColor(0xF2F2F2));
+    } else {
+        row->graphics().fillRect(QRectF(0, 0, 600, 120), Qt::white);
+    }
+    row->graphics().fillRect(QRectF(0, 118, 600, 2), QColor(0xDDDDDD));
+    auto* label = new TextLabel("title_txt");
+    label->setBoxWidth(560);
+    label->setText("Topraklama ve Yıldırımdan Korunma Semineri");
+    label->setPos(20, 30);
+    row->addChild(label);
+    return row;
+}
+}  // namespace
+
+void TestDisplayTree::keptPicturesShowWhatIsDrawn_data()
+{
+    QTest::addColumn<bool>("rounded");
+    QTest::addColumn<bool>("redrawn");   // the drawing changed after the row was kept as a picture
+    QTest::addColumn<bool>("keptFirst");
+    QTest::addColumn<bool>("keptAfter");
+    QTest::newRow("plain rectangles") << false << false << false << false;
+    QTest::newRow("rounded card") << true << false << true << true;
+    QTest::newRow("rectangles become a card") << false << true << false << true;
+    QTest::newRow("card becomes rectangles") << true << true << true << false;
+}
+
+void TestDisplayTree::keptPicturesShowWhatIsDrawn()
+{
+    QFETCH(bool, rounded);
+    QFETCH(bool, redrawn);
+    QFETCH(bool, keptFirst);
+    QFETCH(bool, keptAfter);
+
+    // The same rows, one kept as a picture and one painted each time, must look the same at every
+    // position, also once the kept one has been put down and its drawing changed.
+    Stage kept(QSize(640, 400));
+    Stage painted(QSize(640, 400));
+    DisplayObject* rows[] = {sampleRow(rounded), sampleRow(rounded)};
+    kept.root()->addChild(rows[0]);
+    painted.root()->addChild(rows[1]);
+    rows[0]->setCacheAsBitmap(true);
+    QCOMPARE(rows[0]->cacheMode() == QGraphicsItem::DeviceCoordinateCache, keptFirst);
+    for (DisplayObject* row : rows)
+        row->setPos(20, 40);
+    QCOMPARE(kept.render(), painted.render());
+
+    if (redrawn) {
+        for (DisplayObject* row : rows) {
+            row->graphics().clear();
+            if (rounded) {
+                row->graphics().fillRect(QRectF(0, 0, 600, 120), QColor(0xFFEEDD));
+            } else {
+                QPainterPath card;
+                card.addRoundedRect(QRectF(0, 0, 600, 120), 16, 16);
+                row->graphics().fillPath(card, QColor(0xDDEEFF));
+            }
+        }
+    }
+    QCOMPARE(rows[0]->cacheMode() == QGraphicsItem::DeviceCoordinateCache, keptAfter);
+    for (DisplayObject* row : rows)
+        row->setPos(20, 200);
+    QCOMPARE(kept.render(), painted.render());
+    QVERIFY(rows[0]->cacheAsBitmap());
 }
 
 QTEST_MAIN(TestDisplayTree)

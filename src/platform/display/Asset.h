@@ -34,6 +34,8 @@ public:
     QSizeF size() const { return m_size; }
 
 protected:
+    // The rendering is kept already, at the size it is drawn.
+    bool paintsFasterThanPicture() const override { return true; }
     QRectF ownBounds() const override;
     bool ownContains(const QPointF& local) const override;
     void paintContent(QPainter* painter) override;

@@ -15,6 +15,8 @@ public:
     void setSmoothing(bool smooth);
 
 protected:
+    // A picture already.
+    bool paintsFasterThanPicture() const override { return true; }
     QRectF ownBounds() const override;
     bool ownContains(const QPointF& local) const override;
     void paintContent(QPainter* painter) override;

@@ -9,6 +9,7 @@ DisplayObject::DisplayObject(const QString& name)
     setFlag(ItemSendsGeometryChanges, true);
     setAcceptedMouseButtons(Qt::NoButton);   // the stage routes pointer input itself
     m_graphics.setAboutToChange([this] { contentAboutToChange(); });
+    m_graphics.setChanged([this] { updateCacheMode(); });
 }
 
 DisplayObject::~DisplayObject()
@@ -171,7 +172,17 @@ bool DisplayObject::maskContains(const QPointF& parentPoint) const
 
 void DisplayObject::setCacheAsBitmap(bool cache)
 {
-    setCacheMode(cache ? DeviceCoordinateCache : NoCache);
+    m_cacheAsBitmap = cache;
+    updateCacheMode();
+}
+
+void DisplayObject::updateCacheMode()
+{
+    // A kept picture costs a blend of every pixel it covers at each frame; a white row with its
+    // separator line fills several times faster than that.
+    const CacheMode wanted = m_cacheAsBitmap && !paintsFasterThanPicture() ? DeviceCoordinateCache : NoCache;
+    if (cacheMode() != wanted)
+        setCacheMode(wanted);
 }
 
 QRectF DisplayObject::boundingRect() const

@@ -54,7 +54,9 @@ public:
     DisplayObject* mask() const { return m_mask; }
 
     // Keeps the object's own drawing as a finished picture, so that moving it repaints nothing.
+    // A drawing that paints faster than its picture would blend is painted as it is.
     void setCacheAsBitmap(bool cache);
+    bool cacheAsBitmap() const { return m_cacheAsBitmap; }
 
     // QGraphicsItem
     QRectF boundingRect() const override;
@@ -72,6 +74,10 @@ protected:
 
     // Subclasses that change what they draw call this before the change.
     void contentAboutToChange();
+    // Whether the own drawing paints at least as fast as a kept picture of it would be put down.
+    virtual bool paintsFasterThanPicture() const { return m_graphics.onlyPlainRects(); }
+    // Keeps the picture only where it saves work; called when the drawing has changed.
+    void updateCacheMode();
 
     EventDispatcher* bubbleParent() const override { return parentObject(); }
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
@@ -85,6 +91,7 @@ private:
     bool m_tapEnabled = true;
     bool m_tapChildren = true;
     bool m_reachedStage = false;
+    bool m_cacheAsBitmap = false;
     bool m_isStageRoot = false;
     DisplayObject* m_mask = nullptr;
     DisplayObject* m_maskedBy = nullptr;   // set on a mask object: the object it clips

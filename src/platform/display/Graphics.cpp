@@ -1,10 +1,12 @@
 #include "platform/display/Graphics.h"
 #include <QPainter>
+#include <algorithm>
 
 void Graphics::clear()
 {
     aboutToChange();
     m_shapes.clear();
+    changed();
 }
 
 void Graphics::fillRect(const QRectF& rect, const QColor& fill, qreal alpha)
@@ -15,6 +17,7 @@ void Graphics::fillRect(const QRectF& rect, const QColor& fill, qreal alpha)
     QColor c = fill;
     c.setAlphaF(float(qBound(0.0, alpha, 1.0)));
     m_shapes.append({path, c, QPen(Qt::NoPen), false, rect});
+    changed();
 }
 
 void Graphics::fillPath(const QPainterPath& path, const QColor& fill, qreal alpha, const QPen& pen)
@@ -23,6 +26,7 @@ void Graphics::fillPath(const QPainterPath& path, const QColor& fill, qreal alph
     QColor c = fill;
     c.setAlphaF(float(qBound(0.0, alpha, 1.0)));
     m_shapes.append({path, c, pen, true, std::nullopt});
+    changed();
 }
 
 void Graphics::fillCircle(const QPointF& centre, qreal radius, const QColor& fill, qreal alpha)
@@ -32,11 +36,16 @@ void Graphics::fillCircle(const QPointF& centre, qreal radius, const QColor& fil
     fillPath(path, fill, alpha);
 }
 
+bool Graphics::onlyPlainRects() const
+{
+    return std::all_of(m_shapes.cbegin(), m_shapes.cend(), [](const Shape& s) { return s.rect.has_value(); });
+}
+
 QRectF Graphics::bounds() const
 {
     QRectF r;
     for (const Shape& s : m_shapes) {
-        QRectF b = s.path.boundingRect();
+        QRectF b = s.rect ? s.rect->normalized() : s.path.boundingRect();
         if (s.pen.style() != Qt::NoPen) {
             const qreal half = s.pen.widthF() / 2;
             b.adjust(-half, -half, half, half);

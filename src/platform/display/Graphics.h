@@ -13,8 +13,9 @@ class QPainter;
 // even a fully transparent one, takes taps, which is how the app makes invisible hit areas.
 class Graphics {
 public:
-    // Called before every change, so that the owner can announce its new geometry.
+    // Called before every change, so that the owner can announce its new geometry, and after it.
     void setAboutToChange(std::function<void()> hook) { m_aboutToChange = std::move(hook); }
+    void setChanged(std::function<void()> hook) { m_changed = std::move(hook); }
 
     void clear();
     // A plain rectangle, drawn without anti-aliasing so that 1- and 2-pixel lines stay crisp.
@@ -24,6 +25,8 @@ public:
     void fillCircle(const QPointF& centre, qreal radius, const QColor& fill, qreal alpha = 1.0);
 
     bool isEmpty() const { return m_shapes.isEmpty(); }
+    // Only plain rectangles, which the painter fills faster than it could blend a picture of them.
+    bool onlyPlainRects() const;
     QRectF bounds() const;
     bool contains(const QPointF& point) const;
     void paint(QPainter* painter) const;
@@ -37,6 +40,8 @@ private:
         std::optional<QRectF> rect;   // a plain rectangle, which the painter fills directly
     };
     void aboutToChange() { if (m_aboutToChange) m_aboutToChange(); }
+    void changed() { if (m_changed) m_changed(); }
     QList<Shape> m_shapes;
     std::function<void()> m_aboutToChange;
+    std::function<void()> m_changed;
 };

@@ -32,6 +32,8 @@ public:
     int lineCount() const;
 
 protected:
+    // Glyphs are drawn one by one; a kept picture of them is put down in one blend.
+    bool paintsFasterThanPicture() const override { return false; }
     QRectF ownBounds() const override;
     bool ownContains(const QPointF& local) const override;
     void paintContent(QPainter* painter) override;
