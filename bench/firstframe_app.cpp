@@ -8,6 +8,7 @@
 #include "StartProject.h"
 #include "platform/display/Stage.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/StartupWarmUp.h"
 #include "utils/AppSharedObject.h"
 #include <QApplication>
 #include <QGraphicsView>
@@ -15,8 +16,10 @@
 
 int main(int argc, char** argv)
 {
-    // The same start as the app's own main: no platform scaling, the desktop's platform services
-    // for a screen of the design size, the password read before the shell starts.
+    // The same start as the app's own main: the warm-up first, no platform scaling, the desktop's
+    // platform services for a screen of the design size, the password read before the shell
+    // starts.
+    StartupWarmUp::begin();
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zuk-veskar"));

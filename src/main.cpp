@@ -2,6 +2,7 @@
 #include "Main.h"
 #include "platform/display/Stage.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/StartupWarmUp.h"
 #include "utils/AppSharedObject.h"
 #include <QApplication>
 #include <QCommandLineParser>
@@ -23,6 +24,8 @@ QSize parseSize(const QString& text)
 
 int main(int argc, char** argv)
 {
+    // Before anything else: what it prepares runs beside the rest of the start.
+    StartupWarmUp::begin();
     // The app scales itself by one factor and sizes its fonts in pixels: the platform must not
     // scale on top of that.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");

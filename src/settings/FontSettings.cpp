@@ -1,4 +1,5 @@
 #include "settings/FontSettings.h"
+#include "platform/qt/StartupWarmUp.h"
 #include <QFontDatabase>
 
 const QString FontSettings::regularFont = QStringLiteral("Open Sans");
@@ -10,6 +11,8 @@ void FontSettings::load()
     if (loaded)
         return;
     loaded = true;
+    // Started on another thread as the process began; the faces go into that configuration.
+    StartupWarmUp::waitForFonts();
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OpenSans-Regular.ttf"));
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OpenSans-Semibold.ttf"));
 }

@@ -42,6 +42,17 @@ Qt::EnterKeyType enterKeyOf(NativeTextField::ReturnKey key)
     }
     return Qt::EnterKeyDefault;
 }
+
+// The field has no background of its own: the screen's drawing shows through it. Done with the
+// palette, not a style sheet, which would give each field a style of its own to build.
+void showWhatLiesBehind(QWidget* w)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, Qt::transparent);
+    p.setColor(QPalette::Window, Qt::transparent);
+    w->setPalette(p);
+    w->setAutoFillBackground(false);
+}
 }  // namespace
 
 struct NativeTextField::Private {
@@ -60,7 +71,8 @@ NativeTextField::NativeTextField(bool multiline, QWidget* host) : m_multiline(mu
         d->area = new TextEdit(host);
         d->area->setFrameShape(QFrame::NoFrame);
         d->area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        d->area->setStyleSheet(QStringLiteral("background: transparent;"));
+        showWhatLiesBehind(d->area);
+        showWhatLiesBehind(d->area->viewport());
         connect(d->area, &QPlainTextEdit::textChanged, this, [this] {
             if (m_applying)
                 return;
@@ -81,7 +93,7 @@ NativeTextField::NativeTextField(bool multiline, QWidget* host) : m_multiline(mu
     } else {
         d->line = new LineEdit(host);
         d->line->setFrame(false);
-        d->line->setStyleSheet(QStringLiteral("background: transparent;"));
+        showWhatLiesBehind(d->line);
         connect(d->line, &QLineEdit::textEdited, this, [this](const QString& now) {
             const QString kept = filtered(now, m_maxChars > 0 ? m_maxChars : int(now.size()));
             if (kept != now) {
