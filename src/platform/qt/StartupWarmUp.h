@@ -1,9 +1,10 @@
 #pragma once
 
-// Reading the system's font configuration, which the first text of the first screen waits for,
-// begun on another thread the moment the process starts: it needs nothing of Qt, so it runs
-// while the application object and the platform services are made. The configuration is
-// process-wide, so the font database finds it ready.
+// Work the start would otherwise do on the user-interface thread, begun on other threads the
+// moment the process starts, while the application object and the platform services are made:
+// reading the system's font configuration, which the first text of the first screen waits for,
+// and opening the secret-service library that the protected store loads at its first read. Both
+// results are process-wide, so whatever uses them later finds them ready.
 class StartupWarmUp {
 public:
     // The first thing main does, before the application object exists. Call it once only.
