@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtTest>
+#include <sys/stat.h>
 
 // The desktop's own services: the plain store on disk, Qt's timers, the lifecycle's reading of
 // application states and keys, and what a desktop reports about itself.
@@ -71,6 +72,21 @@ void TestPlatformQt::plainStoreWritesThrough()
     QCOMPARE(reopened.value("note"), std::optional<QString>("Çağrı Şimşek"));
     reopened.setValue("user_object_id", "");
     QCOMPARE(QtKeyValueStore(dir.path()).value("user_object_id"), std::optional<QString>(""));
+
+    // The same value again is not written again; another one is. A write replaces the file, so
+    // the file held open here loses its name at the first write.
+    QFile held(reopened.fileName());
+    QVERIFY(held.open(QIODevice::ReadOnly));
+    const auto replaced = [&] {
+        struct stat st {};
+        return ::fstat(held.handle(), &st) == 0 && st.st_nlink == 0;
+    };
+    reopened.setValue("user_object_id", "");
+    reopened.setValue("note", "Çağrı Şimşek");
+    QVERIFY(!replaced());
+    reopened.setValue("note", "Ayşe");
+    QVERIFY(replaced());
+    QCOMPARE(QtKeyValueStore(dir.path()).value("note"), std::optional<QString>("Ayşe"));
 }
 
 void TestPlatformQt::plainStoreFollowsTheEnvironment()

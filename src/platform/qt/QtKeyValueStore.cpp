@@ -39,6 +39,10 @@ void QtKeyValueStore::setValue(const QString& key, const QString& value)
         qWarning("plain store: refused to keep %s in the clear", qPrintable(key));
         return;
     }
+    // Writing through costs a flush to the disk; a value the store holds already needs none (the
+    // home page stores the same identity after every profile it loads).
+    if (m_settings->contains(key) && m_settings->value(key).toString() == value)
+        return;
     m_settings->setValue(key, value);
     m_settings->sync();
     if (m_settings->status() != QSettings::NoError)
