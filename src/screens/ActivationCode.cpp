@@ -4,7 +4,6 @@
 #include "events/NavigationEvent.h"
 #include "net/service/PhpData.h"
 #include "platform/display/Asset.h"
-#include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/ColorSettings.h"
@@ -18,8 +17,8 @@
 #include <QPointer>
 
 namespace {
-qreal scaled(qreal designSize) { return designSize * GeneralSettings::scaleFactor; }
-qreal textSize(qreal designSize) { return scaled(designSize + FontSettings::LARGE_SIZE); }
+const auto scaled = GeneralSettings::scaled;
+const auto textSize = FontSettings::textSize;
 }  // namespace
 
 ActivationCode::ActivationCode() : DisplayObject(QStringLiteral("ActivationCode")) {}
@@ -30,10 +29,7 @@ void ActivationCode::addedToStage()
 {
     drawGame();
     stageTextLoader();
-    addEventListener(PointerEvent::CLICK, [this](Event& e) {
-        if (auto* hit = dynamic_cast<DisplayObject*>(e.target()))
-            touchBegan(hit->name());
-    });
+    ScreenFrame::routeTaps(this, [this](const QString& name) { touchBegan(name); });
 }
 
 void ActivationCode::drawGame()

@@ -2,7 +2,6 @@
 #include "analytics/AnalyticsHelper.h"
 #include "component/ScrollList/ScrollList.h"
 #include "events/NavigationEvent.h"
-#include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/ColorSettings.h"
@@ -13,8 +12,8 @@
 #include <QFile>
 
 namespace {
-qreal scaled(qreal designSize) { return designSize * GeneralSettings::scaleFactor; }
-qreal textSize(qreal designSize) { return scaled(designSize + FontSettings::LARGE_SIZE); }
+const auto scaled = GeneralSettings::scaled;
+const auto textSize = FontSettings::textSize;
 }  // namespace
 
 Agreement::Agreement() : DisplayObject(QStringLiteral("Agreement")) {}
@@ -35,10 +34,7 @@ QString Agreement::sozlesme()
 void Agreement::addedToStage()
 {
     drawGame();
-    addEventListener(PointerEvent::CLICK, [this](Event& e) {
-        if (auto* hit = dynamic_cast<DisplayObject*>(e.target()))
-            touchBegan(hit->name());
-    });
+    ScreenFrame::routeTaps(this, [this](const QString& name) { touchBegan(name); });
 }
 
 void Agreement::drawGame()

@@ -6,7 +6,6 @@
 #include "net/service/PhpData.h"
 #include "objects/Checkbox.h"
 #include "platform/display/Asset.h"
-#include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/ColorSettings.h"
@@ -23,8 +22,8 @@ namespace {
 const QString INFO = QStringLiteral("Bilgi!");
 const QString WARNING = QStringLiteral("Uyarı");
 
-qreal scaled(qreal designSize) { return designSize * GeneralSettings::scaleFactor; }
-qreal textSize(qreal designSize) { return scaled(designSize + FontSettings::LARGE_SIZE); }
+const auto scaled = GeneralSettings::scaled;
+const auto textSize = FontSettings::textSize;
 }  // namespace
 
 Register::Register() : DisplayObject(QStringLiteral("Register")) {}
@@ -35,10 +34,7 @@ void Register::addedToStage()
 {
     drawGame();
     stageTextLoader();
-    addEventListener(PointerEvent::CLICK, [this](Event& e) {
-        if (auto* hit = dynamic_cast<DisplayObject*>(e.target()))
-            touchBegan(hit->name());
-    });
+    ScreenFrame::routeTaps(this, [this](const QString& name) { touchBegan(name); });
 }
 
 void Register::drawGame()

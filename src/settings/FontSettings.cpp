@@ -1,5 +1,6 @@
 #include "settings/FontSettings.h"
 #include "platform/qt/StartupWarmUp.h"
+#include "settings/GeneralSettings.h"
 #include <QFontDatabase>
 
 const QString FontSettings::regularFont = QStringLiteral("Open Sans");
@@ -16,6 +17,8 @@ void FontSettings::load()
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OpenSans-Regular.ttf"));
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OpenSans-Semibold.ttf"));
 }
+
+qreal FontSettings::textSize(qreal designSize) { return GeneralSettings::scaled(designSize + LARGE_SIZE); }
 
 QFont FontSettings::font(const QString& fontName, qreal pixelSize)
 {

@@ -13,6 +13,8 @@ public:
 
     // Registers the embedded faces with the font database; safe to call more than once.
     static void load();
+    // A text size of the design (before LARGE_SIZE) in device pixels.
+    static qreal textSize(qreal designSize);
     // The font of that face at a size in pixels.
     static QFont font(const QString& fontName, qreal pixelSize);
 };

@@ -16,6 +16,7 @@ public:
     static bool ANDROID;
     static bool LOCALE_TEST;          // a desktop run: analytics stays silent
     static double scaleFactor;        // design pixels of the 640 x 1136 design -> device pixels
+    static qreal scaled(qreal designPixels) { return designPixels * scaleFactor; }
 
     static QString ANALYTICS_ID;      // the analytics tracking identifier
     static QString PUSH_APP_ID;       // the push service's application identifier

@@ -1,5 +1,6 @@
 #include "utils/ScreenFrame.h"
 #include "platform/display/Asset.h"
+#include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/ColorSettings.h"
@@ -78,4 +79,12 @@ Asset* ScreenFrame::centredIcon(DisplayObject* screen, const QString& assetName,
     icon->setPos((Stage::current()->size().width() - icon->width()) / 2, top);
     screen->addChild(icon);
     return icon;
+}
+
+void ScreenFrame::routeTaps(DisplayObject* screen, std::function<void(const QString& name)> handler)
+{
+    screen->addEventListener(PointerEvent::CLICK, [handler = std::move(handler)](Event& e) {
+        if (auto* hit = dynamic_cast<DisplayObject*>(e.target()))
+            handler(hit->name());
+    });
 }

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QRectF>
 #include <QString>
+#include <functional>
 
 class Asset;
 class DisplayObject;
@@ -23,6 +24,9 @@ public:
     // reaches the button. rect is in the screen's pixels, labelSize in device pixels.
     static DisplayObject* button(DisplayObject* screen, const QString& name, const QRectF& rect, const QColor& fill,
                                  const QString& label, qreal labelSize);
+
+    // Every tap inside the screen goes to the handler with the name of the element it hit.
+    static void routeTaps(DisplayObject* screen, std::function<void(const QString& name)> handler);
 
     static constexpr int TITLE_BAR_HEIGHT = 100;
     static constexpr int ENTRY_BAND_HEIGHT = 150;
