@@ -20,7 +20,7 @@ void BenchListClip::addedToStage()
 
     m_label = new TextLabel(QStringLiteral("title_txt"));
     m_label->setTapEnabled(false);
-    CreateTextField::action(m_label, m_title, (TITLE_SIZE + FontSettings::LARGE_SIZE) * s, QStringLiteral("left"),
+    CreateTextField::action(m_label, m_title, FontSettings::textSize(TITLE_SIZE), QStringLiteral("left"),
                             FontSettings::regularFont, m_width, 0, 0, 20 * s, QColor::fromRgb(TITLE_COLOUR), true);
     addChild(m_label);
 

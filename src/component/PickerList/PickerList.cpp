@@ -67,7 +67,7 @@ DisplayObject* PickerList::makeButton(const QString& name, const QString& label,
     button->graphics().fillRect(QRectF(0, 0, width, height), fill);
     button->setPos(x, y);
     auto* text = new TextLabel(name + QStringLiteral("_txt"));
-    CreateTextField::action(text, label, (32 + FontSettings::LARGE_SIZE) * GeneralSettings::scaleFactor,
+    CreateTextField::action(text, label, FontSettings::textSize(32),
                             QStringLiteral("center"), FontSettings::semiBoldFont, width, 0, 0, 0, Qt::white);
     text->setY((height - text->textHeight()) / 2);
     text->setTapEnabled(false);

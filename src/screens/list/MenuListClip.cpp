@@ -56,7 +56,7 @@ void MenuListClip::addedToStage()
 
     name_txt = new TextLabel(QStringLiteral("name_txt"));
     name_txt->setTapEnabled(false);
-    CreateTextField::action(name_txt, m_row.name, (28 + FontSettings::LARGE_SIZE) * s, QStringLiteral("center"),
+    CreateTextField::action(name_txt, m_row.name, FontSettings::textSize(28), QStringLiteral("center"),
                             FontSettings::regularFont, m_width, 0, 0, icon->y() + icon->height() + 30 * s,
                             QColor(0x66, 0x66, 0x66), true);
     addChild(name_txt);
