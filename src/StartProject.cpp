@@ -10,42 +10,22 @@
 #include "data/User_db.h"
 #include "data/Uyari_db.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationId.h"
 #include "objects/Background.h"
 #include "objects/Loader.h"
 #include "platform/Platform.h"
 #include "screens/ActivationCode.h"
 #include "screens/Agreement.h"
-#include "screens/Ajanda.h"
 #include "screens/AnaSayfa.h"
-#include "screens/Anket.h"
-#include "screens/AnketOku.h"
 #include "screens/Bakim.h"
-#include "screens/Bildirim.h"
 #include "screens/BildirimAyarlari.h"
-#include "screens/Etkinlik.h"
-#include "screens/EtkinlikOku.h"
 #include "screens/Forgot.h"
-#include "screens/Help.h"
 #include "screens/Hesabim.h"
-#include "screens/HesapMakinesi.h"
-#include "screens/Ilan.h"
-#include "screens/IlanOku.h"
-#include "screens/Inbox.h"
-#include "screens/InboxMenu.h"
 #include "screens/InboxNew.h"
-#include "screens/InboxRead.h"
-#include "screens/Kurs.h"
-#include "screens/KursOku.h"
-#include "screens/Kurum.h"
-#include "screens/KurumOku.h"
 #include "screens/Login.h"
-#include "screens/Mevzuat.h"
 #include "screens/PasswordChange.h"
 #include "screens/Register.h"
-#include "screens/SSS.h"
-#include "screens/SSSOku.h"
-#include "screens/Uyari.h"
-#include "screens/Videolar.h"
+#include "screens/StandInScreen.h"
 #include "screens/Welcome.h"
 #include "settings/GeneralSettings.h"
 #include "utils/AppSharedObject.h"
@@ -114,7 +94,7 @@ void StartProject::onAddedToStage()
 
     // The splash goes again before anything is drawn.
     m_loader->disposeTemporarily();
-    m_welcome->disposeTemporarily();
+    at(QStringLiteral("Welcome"))->disposeTemporarily();
     if (User_db::IDENT_ID == LOGGED_OUT)
         loginStart();
     else
@@ -140,223 +120,239 @@ void StartProject::onAddedToStage()
     // The native dialogs need no creating: Dialogs asks the platform for them at each use.
 }
 
-// ---- The screen stack ------------------------------------------------------------------------
+// ---- The screen stack -------------------------------------------------------------------------
 
-template <class T> T* StartProject::create(const QString& name)
+namespace {
+template <class T> Screen* make() { return new T(); }
+std::function<Screen*()> standIn(const QString& name)
 {
-    auto* screen = new T();
-    addChild(screen);   // the screen builds its whole display here
-    m_byName.insert(name, screen);
-    m_stack.append(hideOf(screen));
-    screen->disposeTemporarily();
-    return screen;
+    return [name] { return new StandInScreen(name); };
+}
+}  // namespace
+
+const QList<StartProject::ScreenRow>& StartProject::screenTable()
+{
+    namespace N = NavigationId;
+    // Each screen lies above every one before it. The chain-hide order starts with the account
+    // page; the back key's puts each overlay before the screen it covers.
+    //   name                  made by                    close id                 hide back
+    static const QList<ScreenRow> rows = {
+        {QStringLiteral("Background"), make<Background>, {}, 0, 0},
+        {QStringLiteral("Login"), make<Login>, {}, 0, 0},
+        {QStringLiteral("Register"), make<Register>, N::RegisterClose, 0, 0},
+        {QStringLiteral("Forgot"), make<Forgot>, N::ForgotClose, 0, 0},
+        {QStringLiteral("ActivationCode"), make<ActivationCode>, N::AktivasyonClose, 0, 0},
+        {QStringLiteral("AnaSayfa"), make<AnaSayfa>, {}, 18, 0},
+        {QStringLiteral("Hesabim"), make<Hesabim>, N::HesabimClose, 1, 19},
+        {QStringLiteral("HesapMakinesi"), standIn(QStringLiteral("HesapMakinesi")), N::HesapClose, 2, 17},
+        {QStringLiteral("Inbox"), standIn(QStringLiteral("Inbox")), N::InboxClose, 10, 4},
+        {QStringLiteral("InboxMenu"), standIn(QStringLiteral("InboxMenu")), N::InboxMenuClose, 26, 5},
+        {QStringLiteral("InboxRead"), standIn(QStringLiteral("InboxRead")), N::InboxReadClose, 11, 3},
+        {QStringLiteral("Ilan"), standIn(QStringLiteral("Ilan")), N::IsIlanClose, 9, 22},
+        {QStringLiteral("IlanOku"), standIn(QStringLiteral("IlanOku")), N::IlanOkuClose, 19, 21},
+        {QStringLiteral("Mevzuat"), standIn(QStringLiteral("Mevzuat")), N::MevzuatClose, 21, 20},
+        {QStringLiteral("Kurum"), standIn(QStringLiteral("Kurum")), N::KurumClose, 22, 24},
+        {QStringLiteral("KurumOku"), standIn(QStringLiteral("KurumOku")), N::KurumOkuClose, 23, 23},
+        {QStringLiteral("Kurs"), standIn(QStringLiteral("Kurs")), N::KursClose, 8, 7},
+        {QStringLiteral("BildirimAyarlari"), make<BildirimAyarlari>, N::BildirimAyarlari1Close, 24, 13},
+        {QStringLiteral("Videolar"), standIn(QStringLiteral("Videolar")), N::VideoClose, 25, 16},
+        {QStringLiteral("Uyari"), standIn(QStringLiteral("Uyari")), N::UyariClose, 7, 26},
+        {QStringLiteral("Etkinlik"), standIn(QStringLiteral("Etkinlik")), N::EtkinlikClose, 6, 9},
+        {QStringLiteral("EtkinlikOku"), standIn(QStringLiteral("EtkinlikOku")), N::EtkinlikOkuClose, 13, 8},
+        {QStringLiteral("KursOku"), standIn(QStringLiteral("KursOku")), N::KursOkuClose, 14, 6},
+        {QStringLiteral("Bildirim"), standIn(QStringLiteral("Bildirim")), N::BildirimClose, 15, 12},
+        {QStringLiteral("Anket"), standIn(QStringLiteral("Anket")), N::AnketClose, 5, 11},
+        {QStringLiteral("AnketOku"), standIn(QStringLiteral("AnketOku")), N::AnketOkuClose, 17, 10},
+        {QStringLiteral("Ajanda"), standIn(QStringLiteral("Ajanda")), N::AjandaClose, 4, 25},
+        {QStringLiteral("SSS"), standIn(QStringLiteral("SSS")), N::SSSClose, 3, 15},
+        {QStringLiteral("SSSOku"), standIn(QStringLiteral("SSSOku")), N::SSSOkuClose, 16, 14},
+        {QStringLiteral("Agreement"), make<Agreement>, N::AgreementClose, 0, 0},
+        {QStringLiteral("InboxNew"), make<InboxNew>, N::InboxNewClose, 12, 2},
+        {QStringLiteral("PasswordChange"), make<PasswordChange>, N::ParolaDegistirClose, 20, 18},
+        {QStringLiteral("Help"), standIn(QStringLiteral("Help")), N::HelpClose, 27, 27},
+        {QStringLiteral("PickerList"), make<PickerList>, N::PickerClose, 0, 1},
+        {QStringLiteral("Loader"), make<Loader>, {}, 0, 0},
+        {QStringLiteral("Bakim"), make<Bakim>, {}, 0, 0},
+        {QStringLiteral("Welcome"), make<Welcome>, {}, 0, 0},
+    };
+    return rows;
 }
 
-template <class T> StartProject::ScreenCall StartProject::hideOf(T* screen)
+Screen* StartProject::at(const QString& name) const
 {
-    return {screen, [screen] { screen->disposeTemporarily(); }};
-}
-
-template <class T> StartProject::ScreenCall StartProject::backOf(T* screen)
-{
-    return {screen, [screen] { screen->backClick(); }};
+    Screen* found = m_byName.value(name);
+    if (!found)
+        qFatal("the shell names a screen its table does not have: %s", qPrintable(name));
+    return found;
 }
 
 void StartProject::createScreens()
 {
-    // Each screen lies above every one made before it.
-    m_background = new Background();
-    addChild(m_background);
-    m_byName.insert(QStringLiteral("Background"), m_background);
-    m_background->initialize();
-
-    m_login = create<Login>(QStringLiteral("Login"));
-    m_register = create<Register>(QStringLiteral("Register"));
-    m_forgot = create<Forgot>(QStringLiteral("Forgot"));
-    m_activationCode = create<ActivationCode>(QStringLiteral("ActivationCode"));
-    m_anaSayfa = create<AnaSayfa>(QStringLiteral("AnaSayfa"));
-    m_hesabim = create<Hesabim>(QStringLiteral("Hesabim"));
-    m_hesapMakinesi = create<HesapMakinesi>(QStringLiteral("HesapMakinesi"));
-    m_inbox = create<Inbox>(QStringLiteral("Inbox"));
-    m_inboxMenu = create<InboxMenu>(QStringLiteral("InboxMenu"));
-    m_inboxRead = create<InboxRead>(QStringLiteral("InboxRead"));
-    m_ilan = create<Ilan>(QStringLiteral("Ilan"));
-    m_ilanOku = create<IlanOku>(QStringLiteral("IlanOku"));
-    m_mevzuat = create<Mevzuat>(QStringLiteral("Mevzuat"));
-    m_kurum = create<Kurum>(QStringLiteral("Kurum"));
-    m_kurumOku = create<KurumOku>(QStringLiteral("KurumOku"));
-    m_kurs = create<Kurs>(QStringLiteral("Kurs"));
-    m_bildirimAyarlari = create<BildirimAyarlari>(QStringLiteral("BildirimAyarlari"));
-    m_videolar = create<Videolar>(QStringLiteral("Videolar"));
-    m_uyari = create<Uyari>(QStringLiteral("Uyari"));
-    m_etkinlik = create<Etkinlik>(QStringLiteral("Etkinlik"));
-    m_etkinlikOku = create<EtkinlikOku>(QStringLiteral("EtkinlikOku"));
-    m_kursOku = create<KursOku>(QStringLiteral("KursOku"));
-    m_bildirim = create<Bildirim>(QStringLiteral("Bildirim"));
-    m_anket = create<Anket>(QStringLiteral("Anket"));
-    m_anketOku = create<AnketOku>(QStringLiteral("AnketOku"));
-    m_ajanda = create<Ajanda>(QStringLiteral("Ajanda"));
-    m_sss = create<SSS>(QStringLiteral("SSS"));
-    m_sssOku = create<SSSOku>(QStringLiteral("SSSOku"));
-    m_agreement = create<Agreement>(QStringLiteral("Agreement"));
-    m_inboxNew = create<InboxNew>(QStringLiteral("InboxNew"));
-    m_passwordChange = create<PasswordChange>(QStringLiteral("PasswordChange"));
-    m_help = create<Help>(QStringLiteral("Help"));
-    m_pickerList = create<PickerList>(QStringLiteral("PickerList"));
-    m_loader = create<Loader>(QStringLiteral("Loader"));
-    m_bakim = create<Bakim>(QStringLiteral("Bakim"));
-    m_welcome = create<Welcome>(QStringLiteral("Welcome"));
-    m_welcome->initialize();
-
-    m_chainHide = {hideOf(m_hesabim),  hideOf(m_hesapMakinesi), hideOf(m_sss),       hideOf(m_ajanda),
-                   hideOf(m_anket),    hideOf(m_etkinlik),      hideOf(m_uyari),     hideOf(m_kurs),
-                   hideOf(m_ilan),     hideOf(m_inbox),         hideOf(m_inboxRead), hideOf(m_inboxNew),
-                   hideOf(m_etkinlikOku), hideOf(m_kursOku),    hideOf(m_bildirim),  hideOf(m_sssOku),
-                   hideOf(m_anketOku), hideOf(m_anaSayfa),      hideOf(m_ilanOku),   hideOf(m_passwordChange),
-                   hideOf(m_mevzuat),  hideOf(m_kurum),         hideOf(m_kurumOku),  hideOf(m_bildirimAyarlari),
-                   hideOf(m_videolar), hideOf(m_inboxMenu),     hideOf(m_help)};
-
+    QMap<int, Screen*> chainHide;
+    QMap<int, Screen*> backKey;
+    for (const ScreenRow& row : screenTable()) {
+        Screen* screen = row.make();
+        screen->setName(row.name);
+        screen->setCloseId(row.closeId);
+        addChild(screen);   // the screen builds its whole display here
+        screen->disposeTemporarily();
+        m_byName.insert(row.name, screen);
+        m_stack.append(screen);
+        if (row.chainHide > 0)
+            chainHide.insert(row.chainHide, screen);
+        if (row.backKey > 0)
+            backKey.insert(row.backKey, screen);
+    }
+    m_chainHide = chainHide.values();
     // The wait overlay is not in it: a back press under it goes to the screen it covers.
-    m_backChain = {backOf(m_pickerList),    backOf(m_inboxNew),    backOf(m_inboxRead),  backOf(m_inbox),
-                   backOf(m_inboxMenu),     backOf(m_kursOku),     backOf(m_kurs),       backOf(m_etkinlikOku),
-                   backOf(m_etkinlik),      backOf(m_anketOku),    backOf(m_anket),      backOf(m_bildirim),
-                   backOf(m_bildirimAyarlari), backOf(m_sssOku),   backOf(m_sss),        backOf(m_videolar),
-                   backOf(m_hesapMakinesi), backOf(m_passwordChange), backOf(m_hesabim), backOf(m_mevzuat),
-                   backOf(m_ilanOku),       backOf(m_ilan),        backOf(m_kurumOku),   backOf(m_kurum),
-                   backOf(m_ajanda),        backOf(m_uyari),       backOf(m_help)};
+    m_backChain = backKey.values();
+
+    m_anaSayfa = static_cast<AnaSayfa*>(at(QStringLiteral("AnaSayfa")));
+    m_register = static_cast<Register*>(at(QStringLiteral("Register")));
+    m_inboxNew = static_cast<InboxNew*>(at(QStringLiteral("InboxNew")));
+    m_bildirimAyarlari = static_cast<BildirimAyarlari*>(at(QStringLiteral("BildirimAyarlari")));
+    m_loader = static_cast<Loader*>(at(QStringLiteral("Loader")));
+
+    at(QStringLiteral("Background"))->initialize();
+    at(QStringLiteral("Welcome"))->initialize();
 }
 
 // ---- Navigation -------------------------------------------------------------------------------
 
 void StartProject::buildNavigationTable()
 {
+    namespace N = NavigationId;
     using Row = std::function<void(const NavigationEvent&)>;
     // The shapes the rows take.
-    const auto swap = [](auto* hide, auto* show) -> Row {
-        return [hide, show](const NavigationEvent&) {
+    const auto swap = [this](const QString& hide, const QString& show) -> Row {
+        return [hide = at(hide), show = at(show)](const NavigationEvent&) {
             hide->disposeTemporarily();
             show->initialize();
         };
     };
-    const auto open = [this](auto* show) -> Row {
-        return [this, show](const NavigationEvent&) {
+    const auto open = [this](const QString& show) -> Row {
+        return [this, show = at(show)](const NavigationEvent&) {
             screenDisposeTemporarily();
             show->initialize();
         };
     };
-    const auto toHome = [this](auto* hide) -> Row {
-        return [this, hide](const NavigationEvent&) {
+    const auto toHome = [this](const QString& hide) -> Row {
+        return [this, hide = at(hide)](const NavigationEvent&) {
             hide->disposeTemporarily();
             m_anaSayfa->initialize();
         };
     };
-    const auto showOnly = [](auto* show) -> Row { return [show](const NavigationEvent&) { show->initialize(); }; };
-    const auto hideOnly = [](auto* hide) -> Row { return [hide](const NavigationEvent&) { hide->disposeTemporarily(); }; };
+    const auto showOnly = [this](const QString& show) -> Row {
+        return [show = at(show)](const NavigationEvent&) { show->initialize(); };
+    };
+    const auto hideOnly = [this](const QString& hide) -> Row {
+        return [hide = at(hide)](const NavigationEvent&) { hide->disposeTemporarily(); };
+    };
     const auto compose = [this](const QString& mode) -> Row {
-        return [this, mode](const NavigationEvent&) { m_inboxNew->initialize(mode); };
+        return [this, mode](const NavigationEvent&) { m_inboxNew->open(mode); };
     };
     const auto action = [](std::function<void()> run) -> Row { return [run](const NavigationEvent&) { run(); }; };
 
     m_table = {
         // The entry screens.
-        {QStringLiteral("LoginSuccess"), [this](const NavigationEvent&) {
+        {N::LoginSuccess, [this, login = at(QStringLiteral("Login"))](const NavigationEvent&) {
              m_loader->disposeTemporarily();
-             m_login->disposeTemporarily();
+             login->disposeTemporarily();
              m_anaSayfa->initialize();
          }},
-        {QStringLiteral("RegisterStart"), swap(m_login, m_register)},
-        {QStringLiteral("RegisterClose"), swap(m_register, m_login)},
-        {QStringLiteral("ForgotStart"), swap(m_login, m_forgot)},
-        {QStringLiteral("ForgotClose"), swap(m_forgot, m_login)},
-        {QStringLiteral("AktivasyonStart"), swap(m_login, m_activationCode)},
-        {QStringLiteral("AktivasyonClose"), swap(m_activationCode, m_login)},
-        {QStringLiteral("AgreementStart"), showOnly(m_agreement)},
-        {QStringLiteral("AgreementClose"), [this](const NavigationEvent&) {
-             m_agreement->disposeTemporarily();
+        {N::RegisterStart, swap(QStringLiteral("Login"), QStringLiteral("Register"))},
+        {N::RegisterClose, swap(QStringLiteral("Register"), QStringLiteral("Login"))},
+        {N::ForgotStart, swap(QStringLiteral("Login"), QStringLiteral("Forgot"))},
+        {N::ForgotClose, swap(QStringLiteral("Forgot"), QStringLiteral("Login"))},
+        {N::AktivasyonStart, swap(QStringLiteral("Login"), QStringLiteral("ActivationCode"))},
+        {N::AktivasyonClose, swap(QStringLiteral("ActivationCode"), QStringLiteral("Login"))},
+        {N::AgreementStart, showOnly(QStringLiteral("Agreement"))},
+        {N::AgreementClose, [this, agreement = at(QStringLiteral("Agreement"))](const NavigationEvent&) {
+             agreement->disposeTemporarily();
              m_register->agreementClose();
          }},
 
         // Opening a feature: the screen that asked is hidden first.
-        {QStringLiteral("MenuMesajlarStart"), open(m_inboxMenu)},
-        {QStringLiteral("MenuKursStart"), open(m_kurs)},
-        {QStringLiteral("MenuEtkinlikStart"), open(m_etkinlik)},
-        {QStringLiteral("MenuAnketStart"), open(m_anket)},
-        {QStringLiteral("MenuAjandaStart"), open(m_ajanda)},
-        {QStringLiteral("MenuBildirimStart"), open(m_bildirim)},
-        {QStringLiteral("MenuSSS_Start"), open(m_sss)},
-        {QStringLiteral("MenuVideolarStart"), open(m_videolar)},
-        {QStringLiteral("MenuHesapMakinesiStart"), open(m_hesapMakinesi)},
-        {QStringLiteral("MenuMevzuat_Start"), open(m_mevzuat)},
-        {QStringLiteral("MenuisilanStart"), open(m_ilan)},
-        {QStringLiteral("MenuKurum_Start"), open(m_kurum)},
-        {QStringLiteral("MenuBildirimAyar_Start"), [this](const NavigationEvent&) {
+        {N::MenuMesajlarStart, open(QStringLiteral("InboxMenu"))},
+        {N::MenuKursStart, open(QStringLiteral("Kurs"))},
+        {N::MenuEtkinlikStart, open(QStringLiteral("Etkinlik"))},
+        {N::MenuAnketStart, open(QStringLiteral("Anket"))},
+        {N::MenuAjandaStart, open(QStringLiteral("Ajanda"))},
+        {N::MenuBildirimStart, open(QStringLiteral("Bildirim"))},
+        {N::MenuSSS_Start, open(QStringLiteral("SSS"))},
+        {N::MenuVideolarStart, open(QStringLiteral("Videolar"))},
+        {N::MenuHesapMakinesiStart, open(QStringLiteral("HesapMakinesi"))},
+        {N::MenuMevzuat_Start, open(QStringLiteral("Mevzuat"))},
+        {N::MenuisilanStart, open(QStringLiteral("Ilan"))},
+        {N::MenuKurum_Start, open(QStringLiteral("Kurum"))},
+        {N::MenuBildirimAyar_Start, [this](const NavigationEvent&) {
              screenDisposeTemporarily();
-             m_bildirimAyarlari->initialize(QStringLiteral("menu"));
+             m_bildirimAyarlari->open(QStringLiteral("menu"));
          }},
-        {QStringLiteral("MenuUyariStart"), open(m_uyari)},
-        {QStringLiteral("MenuHesabim_Start"), open(m_hesabim)},
-        {QStringLiteral("InboxReadStart"), open(m_inboxRead)},
+        {N::MenuUyariStart, open(QStringLiteral("Uyari"))},
+        {N::MenuHesabim_Start, open(QStringLiteral("Hesabim"))},
+        {N::InboxReadStart, open(QStringLiteral("InboxRead"))},
 
         // Back to the home page.
-        {QStringLiteral("InboxMenuClose"), toHome(m_inboxMenu)},
-        {QStringLiteral("KursClose"), toHome(m_kurs)},
-        {QStringLiteral("EtkinlikClose"), toHome(m_etkinlik)},
-        {QStringLiteral("AnketClose"), toHome(m_anket)},
-        {QStringLiteral("AjandaClose"), toHome(m_ajanda)},
-        {QStringLiteral("BildirimClose"), toHome(m_bildirim)},
-        {QStringLiteral("SSSClose"), toHome(m_sss)},
-        {QStringLiteral("VideoClose"), toHome(m_videolar)},
-        {QStringLiteral("HesapClose"), toHome(m_hesapMakinesi)},
-        {QStringLiteral("HesabimClose"), toHome(m_hesabim)},
-        {QStringLiteral("MevzuatClose"), toHome(m_mevzuat)},
-        {QStringLiteral("IsIlanClose"), toHome(m_ilan)},
-        {QStringLiteral("KurumClose"), toHome(m_kurum)},
-        {QStringLiteral("BildirimAyarlari1Close"), toHome(m_bildirimAyarlari)},
-        {QStringLiteral("UyariClose"), toHome(m_uyari)},
+        {N::InboxMenuClose, toHome(QStringLiteral("InboxMenu"))},
+        {N::KursClose, toHome(QStringLiteral("Kurs"))},
+        {N::EtkinlikClose, toHome(QStringLiteral("Etkinlik"))},
+        {N::AnketClose, toHome(QStringLiteral("Anket"))},
+        {N::AjandaClose, toHome(QStringLiteral("Ajanda"))},
+        {N::BildirimClose, toHome(QStringLiteral("Bildirim"))},
+        {N::SSSClose, toHome(QStringLiteral("SSS"))},
+        {N::VideoClose, toHome(QStringLiteral("Videolar"))},
+        {N::HesapClose, toHome(QStringLiteral("HesapMakinesi"))},
+        {N::HesabimClose, toHome(QStringLiteral("Hesabim"))},
+        {N::MevzuatClose, toHome(QStringLiteral("Mevzuat"))},
+        {N::IsIlanClose, toHome(QStringLiteral("Ilan"))},
+        {N::KurumClose, toHome(QStringLiteral("Kurum"))},
+        {N::BildirimAyarlari1Close, toHome(QStringLiteral("BildirimAyarlari"))},
+        {N::UyariClose, toHome(QStringLiteral("Uyari"))},
 
         // Moving inside a feature.
-        {QStringLiteral("InboxStart"), swap(m_inboxMenu, m_inbox)},
-        {QStringLiteral("InboxClose"), swap(m_inbox, m_inboxMenu)},
-        {QStringLiteral("InboxReadClose"), swap(m_inboxRead, m_inbox)},
-        {QStringLiteral("IlanOkuStart"), swap(m_ilan, m_ilanOku)},
-        {QStringLiteral("IlanOkuClose"), swap(m_ilanOku, m_ilan)},
-        {QStringLiteral("AnketOkuStart"), swap(m_anket, m_anketOku)},
-        {QStringLiteral("AnketOkuClose"), swap(m_anketOku, m_anket)},
-        {QStringLiteral("SSSOkuStart"), swap(m_sss, m_sssOku)},
-        {QStringLiteral("SSSOkuClose"), swap(m_sssOku, m_sss)},
-        {QStringLiteral("BildirimAyarStart"), [this](const NavigationEvent&) {
-             m_bildirim->disposeTemporarily();
-             m_bildirimAyarlari->initialize(QStringLiteral("bildirim"));
+        {N::InboxStart, swap(QStringLiteral("InboxMenu"), QStringLiteral("Inbox"))},
+        {N::InboxClose, swap(QStringLiteral("Inbox"), QStringLiteral("InboxMenu"))},
+        {N::InboxReadClose, swap(QStringLiteral("InboxRead"), QStringLiteral("Inbox"))},
+        {N::IlanOkuStart, swap(QStringLiteral("Ilan"), QStringLiteral("IlanOku"))},
+        {N::IlanOkuClose, swap(QStringLiteral("IlanOku"), QStringLiteral("Ilan"))},
+        {N::AnketOkuStart, swap(QStringLiteral("Anket"), QStringLiteral("AnketOku"))},
+        {N::AnketOkuClose, swap(QStringLiteral("AnketOku"), QStringLiteral("Anket"))},
+        {N::SSSOkuStart, swap(QStringLiteral("SSS"), QStringLiteral("SSSOku"))},
+        {N::SSSOkuClose, swap(QStringLiteral("SSSOku"), QStringLiteral("SSS"))},
+        {N::BildirimAyarStart, [this, bildirim = at(QStringLiteral("Bildirim"))](const NavigationEvent&) {
+             bildirim->disposeTemporarily();
+             m_bildirimAyarlari->open(QStringLiteral("bildirim"));
          }},
-        {QStringLiteral("BildirimAyarlari2Close"), swap(m_bildirimAyarlari, m_bildirim)},
+        {N::BildirimAyarlari2Close, swap(QStringLiteral("BildirimAyarlari"), QStringLiteral("Bildirim"))},
 
         // Overlays: the screen below stays as it is.
-        {QStringLiteral("KursOkuStart"), showOnly(m_kursOku)},
-        {QStringLiteral("KursOkuClose"), hideOnly(m_kursOku)},
-        {QStringLiteral("EtkinlikOkuStart"), showOnly(m_etkinlikOku)},
-        {QStringLiteral("EtkinlikOkuClose"), hideOnly(m_etkinlikOku)},
-        {QStringLiteral("KurumOkuStart"), showOnly(m_kurumOku)},
-        {QStringLiteral("KurumOkuClose"), hideOnly(m_kurumOku)},
-        {QStringLiteral("ParolaDegistir"), showOnly(m_passwordChange)},
-        {QStringLiteral("ParolaDegistirClose"), hideOnly(m_passwordChange)},
-        {QStringLiteral("MenuHelp_Start"), showOnly(m_help)},
-        {QStringLiteral("HelpClose"), hideOnly(m_help)},
-        {QStringLiteral("PickerListStart"), showOnly(m_pickerList)},
-        {QStringLiteral("PickerClose"), hideOnly(m_pickerList)},
-        {QStringLiteral("YeniMesajGonder"), compose(QStringLiteral("inbox"))},
-        {QStringLiteral("KursTalepStart"), compose(QStringLiteral("kurs"))},
-        {QStringLiteral("EtkinlikTalepStart"), compose(QStringLiteral("etkinlik"))},
-        {QStringLiteral("ForumYeniKonuStart"), compose(QStringLiteral("forum"))},
-        {QStringLiteral("InboxNewClose"), [this](const NavigationEvent&) {
+        {N::KursOkuStart, showOnly(QStringLiteral("KursOku"))},
+        {N::KursOkuClose, hideOnly(QStringLiteral("KursOku"))},
+        {N::EtkinlikOkuStart, showOnly(QStringLiteral("EtkinlikOku"))},
+        {N::EtkinlikOkuClose, hideOnly(QStringLiteral("EtkinlikOku"))},
+        {N::KurumOkuStart, showOnly(QStringLiteral("KurumOku"))},
+        {N::KurumOkuClose, hideOnly(QStringLiteral("KurumOku"))},
+        {N::ParolaDegistir, showOnly(QStringLiteral("PasswordChange"))},
+        {N::ParolaDegistirClose, hideOnly(QStringLiteral("PasswordChange"))},
+        {N::MenuHelp_Start, showOnly(QStringLiteral("Help"))},
+        {N::HelpClose, hideOnly(QStringLiteral("Help"))},
+        {N::PickerListStart, showOnly(QStringLiteral("PickerList"))},
+        {N::PickerClose, hideOnly(QStringLiteral("PickerList"))},
+        {N::YeniMesajGonder, compose(QStringLiteral("inbox"))},
+        {N::KursTalepStart, compose(QStringLiteral("kurs"))},
+        {N::EtkinlikTalepStart, compose(QStringLiteral("etkinlik"))},
+        {N::ForumYeniKonuStart, compose(QStringLiteral("forum"))},
+        {N::InboxNewClose, [this, inbox = at(QStringLiteral("Inbox"))](const NavigationEvent&) {
              m_inboxNew->disposeTemporarily();
              // Only a new message goes back to the conversations, which reload; a course or
              // event request leaves its list as it was.
              if (m_inboxNew->sceneHandler == QLatin1String("inbox"))
-                 m_inbox->initialize();
+                 inbox->initialize();
          }},
 
         // Services.
-        {QStringLiteral("LoaderOn"), [this](const NavigationEvent& event) {
+        {N::LoaderOn, [this](const NavigationEvent& event) {
              const auto param = [&event](const QString& key) -> std::optional<QString> {
                  if (!event.params.contains(key))
                      return std::nullopt;
@@ -364,11 +360,11 @@ void StartProject::buildNavigationTable()
              };
              m_loader->initialize(param(QStringLiteral("msg")), param(QStringLiteral("load")));
          }},
-        {QStringLiteral("LoaderOff"), hideOnly(m_loader)},
-        {QStringLiteral("TagsLoader"), action([this] { loadTags(); })},
-        {QStringLiteral("OturumuKapat"), action([this] { oturumuKapat(); })},
-        {QStringLiteral("BakimStart"), action([this] { bakimStart(); })},
-        {QStringLiteral("EtkinlikPaylas"), action([this] { shareStart(); })},
+        {N::LoaderOff, hideOnly(QStringLiteral("Loader"))},
+        {N::TagsLoader, action([this] { loadTags(); })},
+        {N::OturumuKapat, action([this] { oturumuKapat(); })},
+        {N::BakimStart, action([this] { bakimStart(); })},
+        {N::EtkinlikPaylas, action([this] { shareStart(); })},
     };
 }
 
@@ -381,9 +377,9 @@ void StartProject::onChangeScreen(const NavigationEvent& event)
 
 void StartProject::screenDisposeTemporarily()
 {
-    for (const ScreenCall& step : std::as_const(m_chainHide)) {
-        if (step.screen->isVisible()) {
-            step.call();
+    for (Screen* screen : std::as_const(m_chainHide)) {
+        if (screen->isVisible()) {
+            screen->disposeTemporarily();
             return;
         }
     }
@@ -393,9 +389,9 @@ void StartProject::screenDisposeTemporarily()
 
 void StartProject::checkKeypress()
 {
-    for (const ScreenCall& step : std::as_const(m_backChain)) {
-        if (step.screen->isVisible()) {
-            step.call();
+    for (Screen* screen : std::as_const(m_backChain)) {
+        if (screen->isVisible()) {
+            screen->backClick();
             return;
         }
     }
@@ -455,6 +451,7 @@ void StartProject::onActivate()
 
 void StartProject::oturumuKapat()
 {
+    m_anaSayfa->endChain();
     User_db::IDENT_ID = LOGGED_OUT;
     User_db::profile_refresh = true;
     markMemberListsForReload();
@@ -465,14 +462,17 @@ void StartProject::oturumuKapat()
 
 void StartProject::appExit()
 {
-    for (const ScreenCall& step : std::as_const(m_stack))
-        step.call();
+    for (Screen* screen : std::as_const(m_stack)) {
+        // The background is never hidden.
+        if (screen->name() != QLatin1String("Background"))
+            screen->disposeTemporarily();
+    }
 }
 
 void StartProject::bakimStart()
 {
     appExit();
-    m_bakim->initialize();
+    at(QStringLiteral("Bakim"))->initialize();
 }
 
 void StartProject::shareStart()
@@ -511,7 +511,7 @@ void StartProject::deviceIdStart()
         User_db::DEVICE_ID = device->uniqueId();
 }
 
-void StartProject::loginStart() { m_login->initialize(); }
+void StartProject::loginStart() { at(QStringLiteral("Login"))->initialize(); }
 
 void StartProject::welcomeStart() { m_anaSayfa->initialize(); }
 

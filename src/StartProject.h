@@ -6,43 +6,12 @@
 #include <functional>
 
 class NavigationEvent;
-class Background;
-class Login;
-class Register;
-class Forgot;
-class ActivationCode;
+class Screen;
 class AnaSayfa;
-class Hesabim;
-class HesapMakinesi;
-class Inbox;
-class InboxMenu;
-class InboxRead;
-class Ilan;
-class IlanOku;
-class Mevzuat;
-class Kurum;
-class KurumOku;
-class Kurs;
 class BildirimAyarlari;
-class Videolar;
-class Uyari;
-class Etkinlik;
-class EtkinlikOku;
-class KursOku;
-class Bildirim;
-class Anket;
-class AnketOku;
-class Ajanda;
-class SSS;
-class SSSOku;
-class Agreement;
 class InboxNew;
-class PasswordChange;
-class Help;
-class PickerList;
 class Loader;
-class Bakim;
-class Welcome;
+class Register;
 
 // The shell: it owns every screen, made once in the order in which they cover one another, and
 // is the only one that shows and hides them. Screens ask for changes by sending navigation ids,
@@ -90,75 +59,48 @@ public:
     void onAlertDismissed();
 
     // A screen of the stack by its class name ("Login", "AnaSayfa", ...), or null.
-    DisplayObject* screen(const QString& name) const { return m_byName.value(name); }
+    Screen* screen(const QString& name) const { return m_byName.value(name); }
 
     // Seconds away after which coming back starts the member over.
     static constexpr qint64 RESUME_LIMIT_S = 300;
+
+    // One screen of the stack: its place is its row's place in the table, and the chains name
+    // their places (counted from 1; 0 keeps the screen out of that chain).
+    struct ScreenRow {
+        QString name;
+        std::function<Screen*()> make;
+        QString closeId;   // what its backClick sends; empty for the screens without a way back
+        int chainHide;     // its place in screenDisposeTemporarily's order
+        int backKey;       // its place in the back key's order
+    };
+    static const QList<ScreenRow>& screenTable();
 
 protected:
     void addedToStage() override;
 
 private:
-    // One call on one screen; the chains below are ordered lists of them.
-    struct ScreenCall {
-        DisplayObject* screen;
-        std::function<void()> call;
-    };
-    template <class T> T* create(const QString& name);
-    template <class T> static ScreenCall hideOf(T* screen);
-    template <class T> static ScreenCall backOf(T* screen);
-
     void createScreens();
     void buildNavigationTable();
     void startPush();
     void loadTags();
     static void markMemberListsForReload();
+    // A screen the shell calls by name; every name it uses is in the table.
+    Screen* at(const QString& name) const;
 
     QHash<QString, std::function<void(const NavigationEvent&)>> m_table;
-    QHash<QString, DisplayObject*> m_byName;
-    QList<ScreenCall> m_stack;        // every screen but the background, hidden by the reset
-    QList<ScreenCall> m_chainHide;    // screenDisposeTemporarily's order
-    QList<ScreenCall> m_backChain;    // the back key's order, each overlay before what it covers
+    QHash<QString, Screen*> m_byName;
+    QList<Screen*> m_stack;        // in stacking order
+    QList<Screen*> m_chainHide;    // screenDisposeTemporarily's order
+    QList<Screen*> m_backChain;    // the back key's order, each overlay before what it covers
 
     qint64 m_lastDeactivation = -1;   // ms of the platform clock; -1 until the first deactivation
 
-    Background* m_background = nullptr;
-    Login* m_login = nullptr;
-    Register* m_register = nullptr;
-    Forgot* m_forgot = nullptr;
-    ActivationCode* m_activationCode = nullptr;
+    // The screens the shell calls for more than showing, hiding and stepping back.
     AnaSayfa* m_anaSayfa = nullptr;
-    Hesabim* m_hesabim = nullptr;
-    HesapMakinesi* m_hesapMakinesi = nullptr;
-    Inbox* m_inbox = nullptr;
-    InboxMenu* m_inboxMenu = nullptr;
-    InboxRead* m_inboxRead = nullptr;
-    Ilan* m_ilan = nullptr;
-    IlanOku* m_ilanOku = nullptr;
-    Mevzuat* m_mevzuat = nullptr;
-    Kurum* m_kurum = nullptr;
-    KurumOku* m_kurumOku = nullptr;
-    Kurs* m_kurs = nullptr;
-    BildirimAyarlari* m_bildirimAyarlari = nullptr;
-    Videolar* m_videolar = nullptr;
-    Uyari* m_uyari = nullptr;
-    Etkinlik* m_etkinlik = nullptr;
-    EtkinlikOku* m_etkinlikOku = nullptr;
-    KursOku* m_kursOku = nullptr;
-    Bildirim* m_bildirim = nullptr;
-    Anket* m_anket = nullptr;
-    AnketOku* m_anketOku = nullptr;
-    Ajanda* m_ajanda = nullptr;
-    SSS* m_sss = nullptr;
-    SSSOku* m_sssOku = nullptr;
-    Agreement* m_agreement = nullptr;
+    Register* m_register = nullptr;
     InboxNew* m_inboxNew = nullptr;
-    PasswordChange* m_passwordChange = nullptr;
-    Help* m_help = nullptr;
-    PickerList* m_pickerList = nullptr;
+    BildirimAyarlari* m_bildirimAyarlari = nullptr;
     Loader* m_loader = nullptr;
-    Bakim* m_bakim = nullptr;
-    Welcome* m_welcome = nullptr;
 
     bool m_shareCreated = false;
 };

@@ -236,7 +236,7 @@ private slots:
         QStringList seen;
         // Held by the client's listeners: released when the client is gone.
         auto clientAlive = std::make_shared<int>(0);
-        PhpData::request({{"do", "login"}, {"pass", Crypto::encrypt("p+w")}},
+        PhpData::request(nullptr, {{"do", "login"}, {"pass", Crypto::encrypt("p+w")}},
                          [&seen, clientAlive](const QString& reply) { seen << "loaded:" + reply; },
                          [&seen, clientAlive] { seen << "failed"; });
         QVERIFY(seen.isEmpty());
@@ -250,6 +250,34 @@ private slots:
 
     // The push token hand-over is a background request: fields in order, and nothing shown
     // whatever comes back.
+    // A reply, or a failure, that comes after its receiver is gone runs nothing and leaves no
+    // client behind.
+    void requestOutlivesItsReceiver_data()
+    {
+        QTest::addColumn<bool>("failure");
+        QTest::newRow("reply") << false;
+        QTest::newRow("transport failure") << true;
+    }
+    void requestOutlivesItsReceiver()
+    {
+        QFETCH(bool, failure);
+        TestPlatform p;
+        p.service.reply("profile", "1~2~3");
+        p.service.hold("profile");
+        auto* receiver = new QObject;
+        int ran = 0;
+        auto clientAlive = std::make_shared<int>(0);
+        PhpData::request(receiver, {{"do", "profile"}}, [&ran, clientAlive](const QString&) { ++ran; },
+                         [&ran, clientAlive] { ++ran; });
+        QVERIFY(p.settle());
+        QCOMPARE(p.service.heldCount("profile"), 1);
+        delete receiver;
+        QCOMPARE(clientAlive.use_count(), 1);
+        QVERIFY(failure ? p.service.releaseFailure("profile") : p.service.release("profile"));
+        QVERIFY(p.settle());
+        QCOMPARE(ran, 0);
+    }
+
     void tokenUpdate_data()
     {
         QTest::addColumn<FakeMemberService::Answer>("answer");

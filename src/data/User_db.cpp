@@ -24,7 +24,8 @@ QString User_db::TAGS_NAME;
 
 void User_db::tokenUpdate()
 {
-    PhpData::request({{QStringLiteral("do"), QStringLiteral("updatetoken")},
+    PhpData::request(nullptr,
+                     {{QStringLiteral("do"), QStringLiteral("updatetoken")},
                       {QStringLiteral("identid"), IDENT_ID},
                       {QStringLiteral("token"), TOKEN}},
                      [](const QString&) {});

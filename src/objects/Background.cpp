@@ -2,7 +2,7 @@
 #include "platform/display/Stage.h"
 #include "utils/DrawRoundRect.h"
 
-Background::Background() : DisplayObject(QStringLiteral("Background")) {}
+Background::Background() : Screen(QStringLiteral("Background")) {}
 
 void Background::addedToStage()
 {
@@ -10,6 +10,3 @@ void Background::addedToStage()
     DrawRoundRect::Action(this, screen.width(), screen.height(), 0, 0, 0, 0, 0, Qt::black, QColor(0xFF, 0xFF, 0xFF), 1);
 }
 
-void Background::initialize() { setVisible(true); }
-
-void Background::disposeTemporarily() { setVisible(false); }

@@ -1,14 +1,12 @@
 #pragma once
-#include "platform/display/DisplayObject.h"
+#include "screens/Screen.h"
 
 // The white full-screen page at the bottom of the screen stack, behind every screen.
-class Background : public DisplayObject {
+class Background : public Screen {
     Q_OBJECT
 public:
     Background();
 
-    void initialize();
-    void disposeTemporarily();
 
 protected:
     void addedToStage() override;

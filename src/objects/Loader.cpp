@@ -12,7 +12,7 @@ constexpr qreal SPIN_PERIOD_MS = 1000;
 constexpr qreal SPIN_STEP_DEGREES = 30;   // the spinner has twelve bars: it turns bar by bar
 }  // namespace
 
-Loader::Loader() : DisplayObject(QStringLiteral("Loader")) {}
+Loader::Loader() : Screen(QStringLiteral("Loader")) {}
 
 Loader::~Loader() = default;
 

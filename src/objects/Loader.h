@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/display/DisplayObject.h"
+#include "screens/Screen.h"
 #include "platform/display/Tween.h"
 #include <optional>
 
@@ -9,7 +9,7 @@ class TextLabel;
 // The wait overlay: a dark full-screen backdrop that takes every tap, a spinner that turns by
 // itself while it shows, and a white message under it. The shell shows it for "LoaderOn" and
 // hides it for "LoaderOff".
-class Loader : public DisplayObject {
+class Loader : public Screen {
     Q_OBJECT
 public:
     static inline const QString DEFAULT_MESSAGE = QStringLiteral("Lütfen bekleyiniz.");
@@ -18,8 +18,9 @@ public:
     ~Loader() override;
 
     // Shows the message (DEFAULT_MESSAGE when absent) and the spinner when load is "1" or absent.
-    void initialize(std::optional<QString> msg = std::nullopt, std::optional<QString> load = std::nullopt);
-    void disposeTemporarily();
+    void initialize(std::optional<QString> msg, std::optional<QString> load);
+    void initialize() override { initialize(std::nullopt, std::nullopt); }
+    void disposeTemporarily() override;
 
     Asset* bg_mc = nullptr;
     Asset* load_mc = nullptr;

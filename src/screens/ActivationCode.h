@@ -1,22 +1,18 @@
 #pragma once
-#include "platform/display/DisplayObject.h"
-#include <memory>
-
-class FormField;
+#include "screens/FormScreen.h"
 
 // Asks the service to mail the account's activation link once more, for an identity number and
 // the e-mail address given at sign-up.
-class ActivationCode : public DisplayObject {
+class ActivationCode : public FormScreen {
     Q_OBJECT
 public:
     ActivationCode();
     ~ActivationCode() override;
 
-    void initialize();
-    void disposeTemporarily();
+    void initialize() override;
 
-    FormField* sicilField() const { return m_sicil.get(); }
-    FormField* postaField() const { return m_posta.get(); }
+    FormField* sicilField() const { return m_sicil; }
+    FormField* postaField() const { return m_posta; }
 
 protected:
     void addedToStage() override;
@@ -25,12 +21,9 @@ private:
     void drawGame();
     void stageTextLoader();
     void touchBegan(const QString& name);
-    void resetScene();
     void gonderClick();
-    void gonderSuccess();
-    void registerError(const QString& title, const QString& message);
-    void setFieldsVisible(bool visible);
+    AfterReply gonderReply(const QString& reply);
 
-    std::unique_ptr<FormField> m_sicil;
-    std::unique_ptr<FormField> m_posta;
+    FormField* m_sicil = nullptr;
+    FormField* m_posta = nullptr;
 };

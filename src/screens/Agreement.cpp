@@ -16,7 +16,7 @@ const auto scaled = GeneralSettings::scaled;
 const auto textSize = FontSettings::textSize;
 }  // namespace
 
-Agreement::Agreement() : DisplayObject(QStringLiteral("Agreement")) {}
+Agreement::Agreement() : Screen(QStringLiteral("Agreement")) {}
 
 Agreement::~Agreement() = default;
 
@@ -97,10 +97,8 @@ void Agreement::scrolListGuncelle()
     m_scroll->listeyiGuncelle(container, false, m_contentHeight);
 }
 
-void Agreement::disposeTemporarily() { setVisible(false); }
-
 void Agreement::touchBegan(const QString& name)
 {
     if (name == QLatin1String("sozlesme_btn"))
-        NavigationEvent::send(this, QStringLiteral("AgreementClose"));
+        backClick();
 }

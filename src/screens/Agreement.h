@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/display/DisplayObject.h"
+#include "screens/Screen.h"
 
 class ScrollList;
 class TextLabel;
@@ -7,7 +7,7 @@ class TextLabel;
 // The membership agreement over the sign-up form, which stays visible beneath it. The text
 // scrolls in a window on a white panel; the button below closes the overlay and ticks the
 // form's agreement box.
-class Agreement : public DisplayObject {
+class Agreement : public Screen {
     Q_OBJECT
 public:
     Agreement();
@@ -16,8 +16,7 @@ public:
     // The agreement as shipped with the app.
     static QString sozlesme();
 
-    void initialize();
-    void disposeTemporarily();
+    void initialize() override;
     // Creates the scrolling list on the first opening; later openings hand it the new text.
     void scrolListGuncelle();
 

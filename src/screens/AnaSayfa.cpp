@@ -7,6 +7,7 @@
 #include "data/User_db.h"
 #include "data/Uyari_db.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationId.h"
 #include "net/service/PhpData.h"
 #include "net/service/ServiceReply.h"
 #include "platform/display/Asset.h"
@@ -45,7 +46,7 @@ void removeWarningsEntry()
 }
 }  // namespace
 
-AnaSayfa::AnaSayfa() : DisplayObject(QStringLiteral("AnaSayfa")) {}
+AnaSayfa::AnaSayfa() : Screen(QStringLiteral("AnaSayfa")) {}
 
 void AnaSayfa::addedToStage()
 {
@@ -88,7 +89,7 @@ void AnaSayfa::drawGame()
     addChild(settings);
 }
 
-void AnaSayfa::initialize(bool)
+void AnaSayfa::initialize()
 {
     if (User_db::profile_refresh) {
         NavigationEvent::loaderOn(this, QStringLiteral("Bilgileriniz Kontrol Ediliyor.\n\nLütfen Bekleyiniz."),
@@ -100,9 +101,25 @@ void AnaSayfa::initialize(bool)
     setVisible(true);
 }
 
-void AnaSayfa::disposeTemporarily() { setVisible(false); }
-
 void AnaSayfa::updateService() { checkServiceStart(); }
+
+void AnaSayfa::endChain() { ++m_chainRun; }
+
+void AnaSayfa::chainRequest(const PhpData::Pairs& pairs, std::function<void(const QString&)> loaded,
+                            std::function<void()> failed)
+{
+    const int run = m_chainRun;
+    PhpData::request(
+        this, pairs,
+        [this, run, loaded = std::move(loaded)](const QString& reply) {
+            if (run == m_chainRun)
+                loaded(reply);
+        },
+        [this, run, failed = std::move(failed)] {
+            if (run == m_chainRun)
+                failed();
+        });
+}
 
 void AnaSayfa::touchBegan(Event& e)
 {
@@ -110,28 +127,28 @@ void AnaSayfa::touchBegan(Event& e)
     if (!target)
         return;
     if (target->name() == QLatin1String("help_btn"))
-        NavigationEvent::send(this, QStringLiteral("MenuHelp_Start"));
+        NavigationEvent::send(this, NavigationId::MenuHelp_Start);
     else if (target->name() == QLatin1String("ayarlar_btn"))
-        NavigationEvent::send(this, QStringLiteral("MenuHesabim_Start"));
+        NavigationEvent::send(this, NavigationId::MenuHesabim_Start);
 }
 
 void AnaSayfa::menuClick(const QString& entryId)
 {
     static const QHash<QString, QString> ids = {
-        {QStringLiteral("1"), QStringLiteral("MenuMesajlarStart")},
-        {QStringLiteral("2"), QStringLiteral("MenuKursStart")},
-        {QStringLiteral("3"), QStringLiteral("MenuEtkinlikStart")},
-        {QStringLiteral("4"), QStringLiteral("MenuAnketStart")},
-        {QStringLiteral("5"), QStringLiteral("MenuAjandaStart")},
-        {QStringLiteral("6"), QStringLiteral("MenuBildirimStart")},
-        {QStringLiteral("7"), QStringLiteral("MenuSSS_Start")},
-        {QStringLiteral("8"), QStringLiteral("MenuVideolarStart")},
-        {QStringLiteral("9"), QStringLiteral("MenuHesapMakinesiStart")},
-        {QStringLiteral("11"), QStringLiteral("MenuMevzuat_Start")},
-        {QStringLiteral("12"), QStringLiteral("MenuisilanStart")},
-        {QStringLiteral("13"), QStringLiteral("MenuKurum_Start")},
-        {QStringLiteral("14"), QStringLiteral("MenuBildirimAyar_Start")},
-        {QStringLiteral("15"), QStringLiteral("MenuUyariStart")},
+        {QStringLiteral("1"), NavigationId::MenuMesajlarStart},
+        {QStringLiteral("2"), NavigationId::MenuKursStart},
+        {QStringLiteral("3"), NavigationId::MenuEtkinlikStart},
+        {QStringLiteral("4"), NavigationId::MenuAnketStart},
+        {QStringLiteral("5"), NavigationId::MenuAjandaStart},
+        {QStringLiteral("6"), NavigationId::MenuBildirimStart},
+        {QStringLiteral("7"), NavigationId::MenuSSS_Start},
+        {QStringLiteral("8"), NavigationId::MenuVideolarStart},
+        {QStringLiteral("9"), NavigationId::MenuHesapMakinesiStart},
+        {QStringLiteral("11"), NavigationId::MenuMevzuat_Start},
+        {QStringLiteral("12"), NavigationId::MenuisilanStart},
+        {QStringLiteral("13"), NavigationId::MenuKurum_Start},
+        {QStringLiteral("14"), NavigationId::MenuBildirimAyar_Start},
+        {QStringLiteral("15"), NavigationId::MenuUyariStart},
     };
     const auto it = ids.constFind(entryId);
     if (it != ids.constEnd())
@@ -143,34 +160,34 @@ void AnaSayfa::profileService()
 {
     PhpData::Pairs pairs = withIdentity(QStringLiteral("profile"));
     pairs.append({QStringLiteral("deviceid"), Crypto::encrypt(User_db::DEVICE_ID)});
-    PhpData::request(
+    chainRequest(
         pairs,
         [this](const QString& reply) {
             if (reply == QLatin1String("r=e")) {
-                NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+                NavigationEvent::send(this, NavigationId::LoaderOff);
                 Dialogs::alert(WARNING,
                                QStringLiteral("Sizlere daha iyi hizmet verebilmek için bakım çalışması yapıyoruz. "
                                               "Lütfen daha sonra tekrar deneyiniz."),
                                QStringLiteral("Kapat"));
-                NavigationEvent::send(this, QStringLiteral("BakimStart"));
+                NavigationEvent::send(this, NavigationId::BakimStart);
             } else if (reply == QLatin1String("r=x")) {
-                NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+                NavigationEvent::send(this, NavigationId::LoaderOff);
                 Dialogs::alert(WARNING, QStringLiteral("Üye veritabanımızda kaydınız bulunmamaktadır."), Dialogs::OK);
-                NavigationEvent::send(this, QStringLiteral("OturumuKapat"));
+                NavigationEvent::send(this, NavigationId::OturumuKapat);
             } else if (reply == QLatin1String("r=b")) {
-                NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+                NavigationEvent::send(this, NavigationId::LoaderOff);
                 Dialogs::alert(WARNING,
                                QStringLiteral("Bu hesap başka bir cihaz tarafından etkinleştirildiğinden giriş "
                                               "yapılamıyor. Lütfen sistem yöneticisiyle iletişime geçiniz."),
                                Dialogs::OK);
-                NavigationEvent::send(this, QStringLiteral("OturumuKapat"));
+                NavigationEvent::send(this, NavigationId::OturumuKapat);
             } else {
                 hesabimSuccess(reply);
             }
         },
         [this] {
             updateData();
-            NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+            NavigationEvent::send(this, NavigationId::LoaderOff);
             Dialogs::connectionFailed();
         });
 }
@@ -221,7 +238,7 @@ void AnaSayfa::hesabimSuccess(const QString& reply)
     else if (User_db::TOKEN_SUCCESS == QLatin1String("1"))
         User_db::tokenUpdate();
 
-    NavigationEvent::send(this, QStringLiteral("TagsLoader"));
+    NavigationEvent::send(this, NavigationId::TagsLoader);
     contactListService();
 }
 
@@ -232,7 +249,7 @@ void AnaSayfa::contactListService()
         uyariService();
         return;
     }
-    PhpData::request(
+    chainRequest(
         {{QStringLiteral("do"), QStringLiteral("contactlist")}},
         [this](const QString& reply) {
             Inbox_db::readContactList(reply);
@@ -245,7 +262,7 @@ void AnaSayfa::contactListService()
 void AnaSayfa::uyariService()
 {
     Uyari_db::list_ar.clear();
-    PhpData::request(
+    chainRequest(
         withIdentity(QStringLiteral("simitb")),
         [this](const QString& reply) {
             if (reply == QLatin1String("r=x")) {
@@ -260,7 +277,7 @@ void AnaSayfa::uyariService()
 
 void AnaSayfa::uyariSuccess(const QString& reply)
 {
-    NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+    NavigationEvent::send(this, NavigationId::LoaderOff);
     const ReplyRecord record = ServiceReply::single(reply);
     const auto field = [&record](int position) { return record.field(position - 1); };   // counted from 1
     if (field(1) != QLatin1String("0") && FormatUtil::readNumber(field(3)) > 0)
@@ -280,7 +297,7 @@ void AnaSayfa::uyariSuccess(const QString& reply)
 // Step 4: the open surveys.
 void AnaSayfa::anketService()
 {
-    PhpData::request(
+    chainRequest(
         withIdentity(QStringLiteral("surveylist")),
         [this](const QString& reply) {
             Anket_db::readSurveyList(reply);
@@ -295,7 +312,7 @@ void AnaSayfa::anketService()
 // Step 5: the unread messages per contact; the first drawing of the grid in a run.
 void AnaSayfa::checkServiceStart()
 {
-    PhpData::request(
+    chainRequest(
         withIdentity(QStringLiteral("checkinbox")), [this](const QString& reply) { checkSuccess(reply); },
         [this] { notificationServiceStart(); });
 }
@@ -324,7 +341,7 @@ void AnaSayfa::notificationServiceStart()
 {
     PhpData::Pairs pairs = withIdentity(QStringLiteral("checknotification"));
     pairs.append({QStringLiteral("group"), Crypto::encrypt(User_db::GROUP)});
-    PhpData::request(
+    chainRequest(
         pairs,
         [this](const QString& reply) {
             const double count = FormatUtil::readNumber(reply);
@@ -338,7 +355,7 @@ void AnaSayfa::notificationServiceStart()
 // Step 7: the end of the chain.
 void AnaSayfa::updateData()
 {
-    NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+    NavigationEvent::send(this, NavigationId::LoaderOff);
     m_menuList->initialize();
     User_db::REGISTER = true;
 }

@@ -1,5 +1,6 @@
 #pragma once
-#include "platform/display/DisplayObject.h"
+#include "net/service/PhpData.h"
+#include "screens/Screen.h"
 
 class Event;
 class MenuList;
@@ -8,15 +9,17 @@ class MenuList;
 // badges. While the member's profile is marked for reloading, an opening runs the start-up chain:
 // profile, contacts, certificates, surveys, unread messages, notifications, then the end, each
 // request sent when the one before has been answered or has failed.
-class AnaSayfa : public DisplayObject {
+class AnaSayfa : public Screen {
     Q_OBJECT
 public:
     AnaSayfa();
 
-    void initialize(bool = true);
-    void disposeTemporarily();
+    void initialize() override;
     // Fetches the unread messages and the notification count again (after a push notification).
     void updateService();
+    // The member logged out: a chain still under way belongs to that login, and its later
+    // replies change nothing.
+    void endChain();
 
     MenuList* menuList() const { return m_menuList; }
 
@@ -38,6 +41,10 @@ private:
     void checkSuccess(const QString& reply);
     void notificationServiceStart();
     void updateData();
+    // A request of the chain, dropped when the chain has ended meanwhile.
+    void chainRequest(const PhpData::Pairs& pairs, std::function<void(const QString&)> loaded,
+                      std::function<void()> failed);
 
     MenuList* m_menuList = nullptr;
+    int m_chainRun = 0;   // counts the logouts; a chain's replies are read only within its own
 };

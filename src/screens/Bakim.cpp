@@ -6,7 +6,7 @@
 #include "settings/GeneralSettings.h"
 #include "utils/CreateTextField.h"
 
-Bakim::Bakim() : DisplayObject(QStringLiteral("Bakim")) {}
+Bakim::Bakim() : Screen(QStringLiteral("Bakim")) {}
 
 void Bakim::addedToStage()
 {
@@ -26,4 +26,3 @@ void Bakim::initialize()
     AnalyticsHelper::trackScreenView(QStringLiteral("Bakim"));
 }
 
-void Bakim::disposeTemporarily() { setVisible(false); }

@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/display/DisplayObject.h"
+#include "screens/Screen.h"
 
 // The maintenance notice: one centred text on the app's background, shown alone when the service
 // says it is under maintenance, until the app starts again or returns after a long pause.
-class Bakim : public DisplayObject {
+class Bakim : public Screen {
     Q_OBJECT
 public:
     static inline const QString MESSAGE = QStringLiteral(
@@ -11,8 +11,7 @@ public:
 
     Bakim();
 
-    void initialize();
-    void disposeTemporarily();
+    void initialize() override;
 
 protected:
     void addedToStage() override;

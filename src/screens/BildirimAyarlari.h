@@ -1,16 +1,17 @@
 #pragma once
+#include "events/NavigationId.h"
 #include "screens/StandInScreen.h"
 
+// The notification settings, opened from the home page or from the notifications; where it was
+// opened from decides where its way back leads.
 class BildirimAyarlari : public StandInScreen {
     Q_OBJECT
 public:
     BildirimAyarlari() : StandInScreen(QStringLiteral("BildirimAyarlari")) {}
-    using StandInScreen::initialize;
-    // Its close id follows where it was opened from.
-    void initialize(const QString& origin)
+    void open(const QString& origin)
     {
-        m_closeId = origin == QLatin1String("bildirim") ? QStringLiteral("BildirimAyarlari2Close")
-                                                        : QStringLiteral("BildirimAyarlari1Close");
-        StandInScreen::initialize(origin);
+        setCloseId(origin == QLatin1String("bildirim") ? NavigationId::BildirimAyarlari2Close
+                                                       : NavigationId::BildirimAyarlari1Close);
+        initialize();
     }
 };

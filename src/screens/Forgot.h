@@ -1,20 +1,16 @@
 #pragma once
-#include "platform/display/DisplayObject.h"
-#include <memory>
-
-class FormField;
+#include "screens/FormScreen.h"
 
 // Asks the service to mail the member's password to the e-mail address given at sign-up.
-class Forgot : public DisplayObject {
+class Forgot : public FormScreen {
     Q_OBJECT
 public:
     Forgot();
     ~Forgot() override;
 
-    void initialize();
-    void disposeTemporarily();
+    void initialize() override;
 
-    FormField* userField() const { return m_user.get(); }
+    FormField* userField() const { return m_user; }
 
 protected:
     void addedToStage() override;
@@ -23,10 +19,8 @@ private:
     void drawGame();
     void stageTextLoader();
     void touchBegan(const QString& name);
-    void resetScene();
     void girisClick();
-    void forgotSuccess();
-    void forgotError(const QString& title, const QString& message);
+    AfterReply forgotReply(const QString& reply);
 
-    std::unique_ptr<FormField> m_user;
+    FormField* m_user = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "crypto/Crypto.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationId.h"
 #include "net/service/PhpData.h"
 #include "platform/display/Asset.h"
 #include "platform/display/Stage.h"
@@ -27,7 +28,7 @@ constexpr qreal ROW_PADDING = 30;   // the row's height beyond its title and val
 constexpr qreal TITLE_TOP = 10;
 }  // namespace
 
-Hesabim::Hesabim() : DisplayObject(QStringLiteral("Hesabim")) {}
+Hesabim::Hesabim() : Screen(QStringLiteral("Hesabim")) {}
 
 Hesabim::~Hesabim() = default;
 
@@ -157,12 +158,8 @@ void Hesabim::touchBegan(const QString& name)
 void Hesabim::initialize()
 {
     updateData();
-    setVisible(true);
+    Screen::initialize();
 }
-
-void Hesabim::disposeTemporarily() { setVisible(false); }
-
-void Hesabim::backClick() { NavigationEvent::send(this, QStringLiteral("HesabimClose")); }
 
 void Hesabim::updateData()
 {
@@ -214,24 +211,19 @@ void Hesabim::gucelleService()
 {
     guncelle_txt->setText(UPDATE_SENDING);
     guncelle_btn->setVisible(false);
-    QPointer<Hesabim> self(this);
     PhpData::request(
+        this,
         {{QStringLiteral("do"), Crypto::encrypt(QStringLiteral("profileupdate"))},
          {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)}},
-        [self](const QString&) {
+        [this](const QString&) {
             // Whatever the service answers, the request has reached the branch.
             User_db::PROFILE_UPDATE = QStringLiteral("1");
-            if (!self)
-                return;
-            self->guncelle_txt->setText(UPDATE_SENT);
-            self->guncelle_txt->setColor(GREY);
+            guncelle_txt->setText(UPDATE_SENT);
+            guncelle_txt->setColor(GREY);
             // A reopened page may be offering the request again meanwhile; once sent, it is not.
-            self->guncelle_btn->setVisible(false);
+            guncelle_btn->setVisible(false);
         },
-        [self] {
-            if (self)
-                self->hesabimError();
-        });
+        [this] { hesabimError(); });
 }
 
 void Hesabim::hesabimError()
@@ -254,6 +246,6 @@ void Hesabim::kapatClick()
                      Dialogs::WithoutDialogs::AnswerYes);
 }
 
-void Hesabim::oturumuKapat() { NavigationEvent::send(this, QStringLiteral("OturumuKapat")); }
+void Hesabim::oturumuKapat() { NavigationEvent::send(this, NavigationId::OturumuKapat); }
 
-void Hesabim::sifreDegistirClick() { NavigationEvent::send(this, QStringLiteral("ParolaDegistir")); }
+void Hesabim::sifreDegistirClick() { NavigationEvent::send(this, NavigationId::ParolaDegistir); }

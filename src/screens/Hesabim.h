@@ -1,21 +1,18 @@
 #pragma once
-#include "platform/display/DisplayObject.h"
+#include "screens/Screen.h"
 #include <QList>
 
 class TextLabel;
 
 // The member's account page: the profile as last loaded, read-only, with a request to the branch
 // to update it, the way to the password change, and logout.
-class Hesabim : public DisplayObject {
+class Hesabim : public Screen {
     Q_OBJECT
 public:
     Hesabim();
     ~Hesabim() override;
 
-    void initialize();
-    void initialize(const QString&) { initialize(); }
-    void disposeTemporarily();
-    void backClick();
+    void initialize() override;
 
     // The value label of each profile row, top to bottom.
     QList<TextLabel*> values;

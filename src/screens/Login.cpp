@@ -3,7 +3,7 @@
 #include "crypto/Crypto.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
-#include "net/service/PhpData.h"
+#include "events/NavigationId.h"
 #include "platform/display/Asset.h"
 #include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
@@ -13,7 +13,6 @@
 #include "settings/GeneralSettings.h"
 #include "utils/CreateTextField.h"
 #include "utils/Dialogs.h"
-#include "utils/FormField.h"
 #include "utils/ScreenFrame.h"
 
 namespace {
@@ -21,7 +20,7 @@ const QString WARNING = QStringLiteral("Uyarı");
 
 }  // namespace
 
-Login::Login() : DisplayObject(QStringLiteral("Login")) {}
+Login::Login() : FormScreen(QStringLiteral("Login")) {}
 
 Login::~Login() = default;
 
@@ -29,7 +28,11 @@ void Login::addedToStage()
 {
     drawGame();
     stageTextLoader();
-    addEventListener(PointerEvent::CLICK, [this](Event& e) { touchBegan(e); });
+    addEventListener(PointerEvent::CLICK, [this](Event& e) {
+        // The forgotten-password link lies over the password box: where the tap lands decides.
+        if (auto* hit = dynamic_cast<DisplayObject*>(e.target()))
+            touchBegan(hit->name(), static_cast<const PointerEvent&>(e).stageX());
+    });
 }
 
 void Login::drawGame()
@@ -54,14 +57,12 @@ void Login::drawGame()
     name->setPos(logo->x() + logo->width() + 5 * s, logo->y() + (logo->height() - name->textHeight()) / 2);
     addChild(name);
 
-    const qreal boxWidth = screen.width() - 140 * s;
-    const qreal boxHeight = 100 * s;
-    const qreal boxX = (screen.width() - boxWidth) / 2;
-    const qreal identityTop = screen.height() / 2 - 200 * s;
-    m_identity = std::make_unique<FormField>(this, QStringLiteral("tc_bg"), QRectF(boxX, identityTop, boxWidth, boxHeight),
-                                             QStringLiteral("TC Kimlik No"), 30 * s);
-    const QRectF passwordBox(boxX, identityTop + boxHeight, boxWidth, boxHeight);
-    m_password = std::make_unique<FormField>(this, QStringLiteral("parola_bg"), passwordBox, QStringLiteral("Parola"), 30 * s);
+    const QRectF identityBox = fieldBox(screen.height() / 2 - 200 * s);
+    const qreal boxWidth = identityBox.width();
+    const qreal boxHeight = identityBox.height();
+    m_identity = addField(QStringLiteral("tc_bg"), identityBox, QStringLiteral("TC Kimlik No"));
+    const QRectF passwordBox = identityBox.translated(0, boxHeight);
+    m_password = addField(QStringLiteral("parola_bg"), passwordBox, QStringLiteral("Parola"));
 
     m_forgotLink = new TextLabel(QStringLiteral("forgot_txt"));
     m_forgotLink->setTapEnabled(false);
@@ -72,11 +73,10 @@ void Login::drawGame()
                          passwordBox.y() + (boxHeight - m_forgotLink->textHeight()) / 2);
     addChild(m_forgotLink);
 
-    const QRectF loginRect(boxX, passwordBox.bottom() + 40 * s, boxWidth, 90 * s);
-    ScreenFrame::button(this, QStringLiteral("giris_btn"), loginRect, ColorSettings::logo_color,
-                        QStringLiteral("Giriş Yapın"), 28 * s);
-    ScreenFrame::button(this, QStringLiteral("uye_btn"), loginRect.translated(0, loginRect.height() + 30 * s),
-                        ColorSettings::button_blue, QStringLiteral("Üye Ol"), 28 * s);
+    const qreal loginTop = passwordBox.bottom() + 40 * s;
+    addSendButton(QStringLiteral("giris_btn"), loginTop, QStringLiteral("Giriş Yapın"), ColorSettings::logo_color);
+    addSendButton(QStringLiteral("uye_btn"), loginTop + buttonHeight() + 30 * s, QStringLiteral("Üye Ol"),
+                  ColorSettings::button_blue);
 }
 
 void Login::stageTextLoader()
@@ -102,44 +102,19 @@ void Login::stageTextLoader()
 
 void Login::initialize()
 {
-    m_identity->reset();
-    m_password->reset();
-    setVisible(true);
+    FormScreen::initialize();
     AnalyticsHelper::trackScreenView(QStringLiteral("Login"));
 }
 
-void Login::disposeTemporarily()
+void Login::touchBegan(const QString& name, qreal stageX)
 {
-    hideFields();
-    setVisible(false);
-}
-
-void Login::showFields()
-{
-    m_identity->showField();
-    m_password->showField();
-}
-
-void Login::hideFields()
-{
-    m_identity->hideField();
-    m_password->hideField();
-}
-
-void Login::touchBegan(Event& e)
-{
-    auto* target = dynamic_cast<DisplayObject*>(e.target());
-    if (!target)
-        return;
-    const QString name = target->name();
     if (name == QLatin1String("parola_bg")) {
-        const auto& pointer = static_cast<const PointerEvent&>(e);
-        if (pointer.stageX() > m_forgotLink->scenePos().x())
-            NavigationEvent::send(this, QStringLiteral("ForgotStart"));
+        if (stageX > m_forgotLink->scenePos().x())
+            NavigationEvent::send(this, NavigationId::ForgotStart);
     } else if (name == QLatin1String("giris_btn")) {
         girisClick();
     } else if (name == QLatin1String("uye_btn")) {
-        NavigationEvent::send(this, QStringLiteral("RegisterStart"));
+        NavigationEvent::send(this, NavigationId::RegisterStart);
     }
 }
 
@@ -154,68 +129,51 @@ void Login::girisClick()
     }
     User_db::IDENT_ID = identId;
     User_db::PASS = password;
-    hideFields();
-    NavigationEvent::loaderOn(this, QStringLiteral("Giriş Yapılıyor\n\nLütfen Bekleyiniz."), QStringLiteral("1"));
-    PhpData::request(
-        {
-            {QStringLiteral("do"), QStringLiteral("login")},
-            {QStringLiteral("deviceid"), Crypto::encrypt(User_db::DEVICE_ID)},
-            {QStringLiteral("token"), Crypto::encrypt(User_db::TOKEN)},
-            {QStringLiteral("platform"), Crypto::encrypt(GeneralSettings::ANDROID ? QStringLiteral("Android")
-                                                                                  : QStringLiteral("iOS"))},
-            {QStringLiteral("identid"), Crypto::encrypt(identId)},
-            {QStringLiteral("pwd"), Crypto::encrypt(password)},
-        },
-        [this](const QString& reply) { loginReply(reply); }, [this] { connectionFailed(); });
+    waitRequest(QStringLiteral("Giriş Yapılıyor\n\nLütfen Bekleyiniz."),
+                {
+                    {QStringLiteral("do"), QStringLiteral("login")},
+                    {QStringLiteral("deviceid"), Crypto::encrypt(User_db::DEVICE_ID)},
+                    {QStringLiteral("token"), Crypto::encrypt(User_db::TOKEN)},
+                    {QStringLiteral("platform"), Crypto::encrypt(GeneralSettings::ANDROID ? QStringLiteral("Android")
+                                                                                          : QStringLiteral("iOS"))},
+                    {QStringLiteral("identid"), Crypto::encrypt(identId)},
+                    {QStringLiteral("pwd"), Crypto::encrypt(password)},
+                },
+                [this](const QString& reply) { return loginReply(reply); });
 }
 
-void Login::loginReply(const QString& reply)
+Screen::AfterReply Login::loginReply(const QString& reply)
 {
     if (reply == QLatin1String("r=2")) {
-        NavigationEvent::send(this, QStringLiteral("LoaderOff"));
-        NavigationEvent::send(this, QStringLiteral("LoginSuccess"));
-        return;
+        NavigationEvent::send(this, NavigationId::LoginSuccess);
+        return AfterReply::KeepInputsHidden;
     }
     if (reply == QLatin1String("r=e")) {
-        NavigationEvent::send(this, QStringLiteral("LoaderOff"));
-        showFields();
         Dialogs::alert(WARNING,
                        QStringLiteral("Sizlere daha iyi hizmet verebilmek için bakım çalışması yapıyoruz. Lütfen daha "
                                       "sonra tekrar deneyiniz."),
                        QStringLiteral("Kapat"));
-        return;
-    }
-    if (reply == QLatin1String("r=0")) {
-        showFields();
-        NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+    } else if (reply == QLatin1String("r=0")) {
         Dialogs::confirm(
             WARNING,
             QStringLiteral("Veritabanımızda kaydınız bulunamadı. Lütfen giriş yapmadan önce kaydınızı yapınız."),
             QStringLiteral("Kayıt Ol"), QStringLiteral("Kapat"),
             [this](const QString& label) {
                 if (label == QStringLiteral("Kayıt Ol"))
-                    NavigationEvent::send(this, QStringLiteral("RegisterStart"));
+                    NavigationEvent::send(this, NavigationId::RegisterStart);
             },
             Dialogs::WithoutDialogs::AnswerYes);
-        return;
-    }
-    if (reply == QLatin1String("r=1")) {
-        showFields();
-        NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+    } else if (reply == QLatin1String("r=1")) {
         Dialogs::confirm(WARNING,
                          QStringLiteral("Lütfen E-Posta adresinize gönderilen aktivasyon linkine tıklayınız. Eğer "
                                         "aktivasyon postası hala gelmediyse tekrar istekte bulununuz."),
                          QStringLiteral("Aktivasyon Maili Tekrar Gönder"), QStringLiteral("Kapat"),
                          [this](const QString& label) {
                              if (label == QStringLiteral("Aktivasyon Maili Tekrar Gönder"))
-                                 NavigationEvent::send(this, QStringLiteral("AktivasyonStart"));
+                                 NavigationEvent::send(this, NavigationId::AktivasyonStart);
                          },
                          Dialogs::WithoutDialogs::AnswerYes);
-        return;
-    }
-    if (reply == QLatin1String("r=3")) {
-        showFields();
-        NavigationEvent::send(this, QStringLiteral("LoaderOff"));
+    } else if (reply == QLatin1String("r=3")) {
         Dialogs::confirm(WARNING,
                          QStringLiteral("Bu hesap başka bir cihazda etkin görünüyor. Cihaz değişikliği talebinde "
                                         "bulunmak istiyor musunuz?"),
@@ -225,42 +183,31 @@ void Login::loginReply(const QString& reply)
                                  cihazDegisikligi();
                          },
                          Dialogs::WithoutDialogs::DoNothing);
-        return;
+    } else {
+        Dialogs::alert(WARNING,
+                       QStringLiteral("Girmiş olduğunuz bilgiler hatalı görünüyor. Lütfen kontrol edip tekrar giriş "
+                                      "yapınız."),
+                       Dialogs::OK);
     }
-    NavigationEvent::send(this, QStringLiteral("LoaderOff"));
-    showFields();
-    Dialogs::alert(WARNING,
-                   QStringLiteral("Girmiş olduğunuz bilgiler hatalı görünüyor. Lütfen kontrol edip tekrar giriş yapınız."),
-                   Dialogs::OK);
+    return AfterReply::ShowInputs;
 }
 
 void Login::cihazDegisikligi()
 {
-    hideFields();
-    NavigationEvent::loaderOn(this, QStringLiteral("Talebiniz gönderiliyor\n\nLütfen Bekleyiniz."), QStringLiteral("1"));
-    PhpData::request(
-        {
-            {QStringLiteral("do"), QStringLiteral("chdevice")},
-            {QStringLiteral("deviceid"), Crypto::encrypt(User_db::DEVICE_ID)},
-            {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)},
-        },
-        [this](const QString& reply) {
-            showFields();
-            NavigationEvent::send(this, QStringLiteral("LoaderOff"));
-            if (reply == QLatin1String("r=s"))
-                Dialogs::alert(WARNING,
-                               QStringLiteral("Cihaz değişikliği talebiniz sistem yöneticisine iletildi. En kısa "
-                                              "sürede sizinle iletişime geçilecektir."),
-                               Dialogs::OK);
-            else
-                Dialogs::alert(WARNING, Dialogs::UNEXPECTED_ERROR, Dialogs::OK);
-        },
-        [this] { connectionFailed(); });
-}
-
-void Login::connectionFailed()
-{
-    NavigationEvent::send(this, QStringLiteral("LoaderOff"));
-    showFields();
-    Dialogs::connectionFailed();
+    waitRequest(QStringLiteral("Talebiniz gönderiliyor\n\nLütfen Bekleyiniz."),
+                {
+                    {QStringLiteral("do"), QStringLiteral("chdevice")},
+                    {QStringLiteral("deviceid"), Crypto::encrypt(User_db::DEVICE_ID)},
+                    {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)},
+                },
+                [](const QString& reply) {
+                    if (reply == QLatin1String("r=s"))
+                        Dialogs::alert(WARNING,
+                                       QStringLiteral("Cihaz değişikliği talebiniz sistem yöneticisine iletildi. En "
+                                                      "kısa sürede sizinle iletişime geçilecektir."),
+                                       Dialogs::OK);
+                    else
+                        Dialogs::alert(WARNING, Dialogs::UNEXPECTED_ERROR, Dialogs::OK);
+                    return AfterReply::ShowInputs;
+                });
 }

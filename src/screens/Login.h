@@ -1,25 +1,21 @@
 #pragma once
-#include "platform/display/DisplayObject.h"
-#include <memory>
+#include "screens/FormScreen.h"
 
-class Event;
-class FormField;
 class TextLabel;
 
 // "Üye Girişi": the member signs in with the identity number and the password. The service binds
 // an account to one device; a login from another device offers a device-change request.
 // The screen stores nothing on the device: the home page does that once the profile has loaded.
-class Login : public DisplayObject {
+class Login : public FormScreen {
     Q_OBJECT
 public:
     Login();
     ~Login() override;
 
-    void initialize();
-    void disposeTemporarily();
+    void initialize() override;
 
-    FormField* identityField() const { return m_identity.get(); }
-    FormField* passwordField() const { return m_password.get(); }
+    FormField* identityField() const { return m_identity; }
+    FormField* passwordField() const { return m_password; }
 
 protected:
     void addedToStage() override;
@@ -27,15 +23,12 @@ protected:
 private:
     void drawGame();
     void stageTextLoader();
-    void touchBegan(Event& e);
+    void touchBegan(const QString& name, qreal stageX);
     void girisClick();
-    void loginReply(const QString& reply);
+    AfterReply loginReply(const QString& reply);
     void cihazDegisikligi();
-    void showFields();
-    void hideFields();
-    void connectionFailed();
 
-    std::unique_ptr<FormField> m_identity;
-    std::unique_ptr<FormField> m_password;
+    FormField* m_identity = nullptr;
+    FormField* m_password = nullptr;
     TextLabel* m_forgotLink = nullptr;
 };

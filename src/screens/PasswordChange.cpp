@@ -1,29 +1,21 @@
 #include "screens/PasswordChange.h"
 #include "crypto/Crypto.h"
 #include "data/User_db.h"
-#include "events/NavigationEvent.h"
-#include "net/service/PhpData.h"
-#include "platform/display/Asset.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/ColorSettings.h"
-#include "settings/FontSettings.h"
-#include "settings/GeneralSettings.h"
 #include "utils/AppSharedObject.h"
-#include "utils/CreateTextField.h"
+#include "settings/GeneralSettings.h"
 #include "utils/Dialogs.h"
-#include "utils/FormField.h"
-#include "utils/FormatUtil.h"
 #include "utils/ScreenFrame.h"
 #include <QPointer>
 
 namespace {
 const auto scaled = GeneralSettings::scaled;
-const auto textSize = FontSettings::textSize;
 const QString INFO = QStringLiteral("Bilgi!");
 }  // namespace
 
-PasswordChange::PasswordChange() : DisplayObject(QStringLiteral("PasswordChange")) {}
+PasswordChange::PasswordChange() : FormScreen(QStringLiteral("PasswordChange")) {}
 
 PasswordChange::~PasswordChange() = default;
 
@@ -43,27 +35,20 @@ void PasswordChange::drawGame()
 
     ScreenFrame::centredIcon(this, QStringLiteral("passIcon"), scaled(ScreenFrame::TITLE_BAR_HEIGHT + 40));
 
-    const qreal boxWidth = screen.width() - scaled(140);
-    const qreal boxHeight = scaled(100);
-    const qreal boxX = (screen.width() - boxWidth) / 2;
-    const qreal top = screen.height() / 2 - boxHeight - scaled(60);
-    m_user = std::make_unique<FormField>(this, QStringLiteral("user_bg"), QRectF(boxX, top, boxWidth, boxHeight),
-                                         QStringLiteral("Eski Parolanızı Yazınız"), textSize(30));
+    const QRectF userBox = fieldBox(screen.height() / 2 - fieldHeight() - scaled(60));
+    m_user = addField(QStringLiteral("user_bg"), userBox, QStringLiteral("Eski Parolanızı Yazınız"));
     m_user->placeholder()->setName(QStringLiteral("user_txt"));
-    m_parola = std::make_unique<FormField>(this, QStringLiteral("parola_bg"),
-                                           QRectF(boxX, top + boxHeight, boxWidth, boxHeight),
-                                           QStringLiteral("Yeni Parolanızı Yazınız"), textSize(30));
+    const QRectF parolaBox = userBox.translated(0, userBox.height());
+    m_parola = addField(QStringLiteral("parola_bg"), parolaBox, QStringLiteral("Yeni Parolanızı Yazınız"));
     m_parola->placeholder()->setName(QStringLiteral("parola_txt"));
 
-    ScreenFrame::button(this, QStringLiteral("giris_btn"), QRectF(boxX, top + 2 * boxHeight + scaled(40), boxWidth, scaled(90)),
-                        ColorSettings::button_blue, QStringLiteral("Parolayı Değiştir"), textSize(28));
+    addSendButton(QStringLiteral("giris_btn"), parolaBox.bottom() + scaled(40), QStringLiteral("Parolayı Değiştir"),
+                  ColorSettings::button_blue);
 }
 
 void PasswordChange::stageTextLoader()
 {
-    FormField::Setup password;
-    password.fontSize = textSize(32);
-    password.colour = QColor(0x42, 0x42, 0x42);
+    FormField::Setup password = fieldSetup();
     password.restrict = QStringLiteral("a-zA-Z0-9");
     password.maxChars = 15;
     password.masked = true;
@@ -83,36 +68,6 @@ void PasswordChange::touchBegan(const QString& name)
         gonderClick();
 }
 
-void PasswordChange::initialize()
-{
-    resetScene();
-    setVisible(true);
-}
-
-void PasswordChange::disposeTemporarily()
-{
-    setFieldsVisible(false);
-    setVisible(false);
-}
-
-void PasswordChange::backClick() { NavigationEvent::send(this, QStringLiteral("ParolaDegistirClose")); }
-
-void PasswordChange::resetScene()
-{
-    m_user->reset();
-    m_parola->reset();
-}
-
-void PasswordChange::setFieldsVisible(bool visible)
-{
-    for (FormField* form : {m_user.get(), m_parola.get()}) {
-        if (visible)
-            form->showField();
-        else
-            form->hideField();
-    }
-}
-
 void PasswordChange::gonderClick()
 {
     if (m_user->text().isEmpty() || m_parola->text().isEmpty()) {
@@ -123,46 +78,32 @@ void PasswordChange::gonderClick()
         Dialogs::alert(INFO, QStringLiteral("Eski parolanızı yanlış girdiğiniz."), Dialogs::OK);
         return;
     }
-
-    setFieldsVisible(false);
-    NavigationEvent::loaderOn(this, QStringLiteral("İşleminiz Yapılıyor\n\nLütfen Bekleyiniz."), QStringLiteral("1"));
     const QString password = m_parola->text();
-    QPointer<PasswordChange> self(this);
-    PhpData::request(
-        {{QStringLiteral("do"), Crypto::encrypt(QStringLiteral("chpwd"))},
-         {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)},
-         {QStringLiteral("st"), Crypto::encrypt(password)}},
-        [self, password](const QString& reply) {
-            if (!self)
-                return;
-            if (reply == QLatin1String("r=s"))
-                self->phpSuccess(password);
-            else
-                self->phpError(QStringLiteral("Uyarı"), QStringLiteral("Girmiş olduğunuz bilgiler hatalı görünüyor. "
-                                                                       "Lütfen kontrol edip tekrar giriş yapınız."));
-        },
-        [self] {
-            if (self)
-                self->phpError(Dialogs::CONNECTION_TITLE, Dialogs::CONNECTION_MESSAGE);
-        });
+    waitRequest(QStringLiteral("İşleminiz Yapılıyor\n\nLütfen Bekleyiniz."),
+                {{QStringLiteral("do"), Crypto::encrypt(QStringLiteral("chpwd"))},
+                 {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)},
+                 {QStringLiteral("st"), Crypto::encrypt(password)}},
+                [this, password](const QString& reply) { return chpwdReply(reply, password); });
 }
 
-void PasswordChange::phpSuccess(const QString& password)
+Screen::AfterReply PasswordChange::chpwdReply(const QString& reply, const QString& password)
 {
+    if (reply != QLatin1String("r=s")) {
+        Dialogs::alert(QStringLiteral("Uyarı"),
+                       QStringLiteral("Girmiş olduğunuz bilgiler hatalı görünüyor. Lütfen kontrol edip tekrar giriş "
+                                      "yapınız."),
+                       Dialogs::OK);
+        return AfterReply::ShowInputs;
+    }
+    // Stored even when the page was closed while the change was on its way: the service has the
+    // new password now.
     User_db::PASS = password;
     // The password lives only in the device's protected store, never in the plain one.
     AppSharedObject::save(AppSharedObject::USER_PASS, password);
-    NavigationEvent::send(this, QStringLiteral("LoaderOff"));
     QPointer<PasswordChange> self(this);
     Dialogs::alert(INFO, QStringLiteral("Şifreniz başarıyla değiştirildi."), Dialogs::OK, [self] {
         if (self)
             self->backClick();
     });
-}
-
-void PasswordChange::phpError(const QString& title, const QString& message)
-{
-    NavigationEvent::send(this, QStringLiteral("LoaderOff"));
-    setFieldsVisible(true);
-    Dialogs::alert(title, message, Dialogs::OK);
+    return AfterReply::KeepInputsHidden;
 }

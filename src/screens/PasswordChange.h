@@ -1,23 +1,16 @@
 #pragma once
-#include "platform/display/DisplayObject.h"
-#include <memory>
-
-class FormField;
+#include "screens/FormScreen.h"
 
 // The password change over the account page: the old password is checked against the one held
 // on the device, and only the new one is posted.
-class PasswordChange : public DisplayObject {
+class PasswordChange : public FormScreen {
     Q_OBJECT
 public:
     PasswordChange();
     ~PasswordChange() override;
 
-    void initialize();
-    void disposeTemporarily();
-    void backClick();
-
-    FormField* userField() const { return m_user.get(); }     // the old password
-    FormField* parolaField() const { return m_parola.get(); } // the new password
+    FormField* userField() const { return m_user; }     // the old password
+    FormField* parolaField() const { return m_parola; } // the new password
 
 protected:
     void addedToStage() override;
@@ -26,12 +19,9 @@ private:
     void drawGame();
     void stageTextLoader();
     void touchBegan(const QString& name);
-    void resetScene();
     void gonderClick();
-    void phpSuccess(const QString& password);
-    void phpError(const QString& title, const QString& message);
-    void setFieldsVisible(bool visible);
+    AfterReply chpwdReply(const QString& reply, const QString& password);
 
-    std::unique_ptr<FormField> m_user;
-    std::unique_ptr<FormField> m_parola;
+    FormField* m_user = nullptr;
+    FormField* m_parola = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "crypto/Crypto.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
-#include "net/service/PhpData.h"
+#include "events/NavigationId.h"
 #include "objects/Checkbox.h"
 #include "platform/display/Asset.h"
 #include "platform/display/Stage.h"
@@ -13,7 +13,6 @@
 #include "settings/GeneralSettings.h"
 #include "utils/CreateTextField.h"
 #include "utils/Dialogs.h"
-#include "utils/FormField.h"
 #include "utils/FormatUtil.h"
 #include "utils/ScreenFrame.h"
 #include <QPointer>
@@ -26,7 +25,7 @@ const auto scaled = GeneralSettings::scaled;
 const auto textSize = FontSettings::textSize;
 }  // namespace
 
-Register::Register() : DisplayObject(QStringLiteral("Register")) {}
+Register::Register() : FormScreen(QStringLiteral("Register")) {}
 
 Register::~Register() = default;
 
@@ -39,22 +38,13 @@ void Register::addedToStage()
 
 void Register::drawGame()
 {
-    const qreal width = Stage::current()->size().width();
-    const qreal band = scaled(ScreenFrame::ENTRY_BAND_HEIGHT);
-    ScreenFrame::entryBand(this, QStringLiteral("Üye Ol"), true);
-
-    const Asset* icon = ScreenFrame::centredIcon(this, QStringLiteral("registerIcon"), band + scaled(25));
-
-    const qreal boxWidth = width - scaled(140);
-    const qreal boxHeight = scaled(100);
-    const qreal boxX = (width - boxWidth) / 2;
-    const qreal tcTop = icon->y() + icon->height() + scaled(75);
-    const qreal placeholderSize = textSize(30);
-    m_tc = std::make_unique<FormField>(this, QStringLiteral("tc_bg"), QRectF(boxX, tcTop, boxWidth, boxHeight),
-                                       QStringLiteral("TC Kimlik No"), placeholderSize);
-    m_posta = std::make_unique<FormField>(this, QStringLiteral("posta_bg"),
-                                          QRectF(boxX, tcTop + boxHeight, boxWidth, boxHeight),
-                                          QStringLiteral("E-Posta"), placeholderSize);
+    const QRectF tcBox = fieldBox(drawEntryFrame(QStringLiteral("Üye Ol"), QStringLiteral("registerIcon")));
+    const qreal boxX = tcBox.x();
+    const qreal boxWidth = tcBox.width();
+    const qreal boxHeight = tcBox.height();
+    const qreal tcTop = tcBox.y();
+    m_tc = addField(QStringLiteral("tc_bg"), tcBox, QStringLiteral("TC Kimlik No"));
+    m_posta = addField(QStringLiteral("posta_bg"), tcBox.translated(0, boxHeight), QStringLiteral("E-Posta"));
 
     uyari_mc = new DisplayObject(QStringLiteral("uyari_mc"));
     uyari_mc->setTapEnabled(false);
@@ -71,9 +61,7 @@ void Register::drawGame()
     addChild(uyari_mc);
 
     const qreal parolaTop = tcTop + 2 * boxHeight;
-    m_parola = std::make_unique<FormField>(this, QStringLiteral("parola_bg"),
-                                           QRectF(boxX, parolaTop, boxWidth, boxHeight), QStringLiteral("Parola"),
-                                           placeholderSize);
+    m_parola = addField(QStringLiteral("parola_bg"), tcBox.translated(0, 2 * boxHeight), QStringLiteral("Parola"));
 
     check_mc = new Checkbox(QStringLiteral("check_mc"));
     // One tap target for the whole box, whatever its frame draws.
@@ -89,9 +77,8 @@ void Register::drawGame()
                       check_mc->y() + (check_mc->height() - check_txt->textHeight()) / 2);
     addChild(check_txt);
 
-    giris_btn = ScreenFrame::button(this, QStringLiteral("giris_btn"),
-                                    QRectF(boxX, check_mc->y() + check_mc->height() + scaled(40), boxWidth, scaled(90)),
-                                    ColorSettings::button_blue, QStringLiteral("Kaydı Bitir"), textSize(28));
+    giris_btn = addSendButton(QStringLiteral("giris_btn"), check_mc->y() + check_mc->height() + scaled(40),
+                              QStringLiteral("Kaydı Bitir"), ColorSettings::button_blue);
 
     // Drawn last, so that the eye icons lie above everything else of the form.
     showPassIcon = new Asset(QStringLiteral("showPassIcon"));
@@ -106,9 +93,7 @@ void Register::drawGame()
 
 void Register::stageTextLoader()
 {
-    FormField::Setup identity;
-    identity.fontSize = textSize(32);
-    identity.colour = QColor(0x42, 0x42, 0x42);
+    FormField::Setup identity = fieldSetup();
     identity.keyboard = NativeTextField::Keyboard::Number;
     identity.restrict = QStringLiteral("0-9");
     identity.maxChars = 11;
@@ -139,7 +124,7 @@ void Register::stageTextLoader()
 void Register::touchBegan(const QString& name)
 {
     if (name == QLatin1String("back_btn"))
-        NavigationEvent::send(this, QStringLiteral("RegisterClose"));
+        backClick();
     else if (name == QLatin1String("showPassIcon"))
         setPasswordMasked(false);
     else if (name == QLatin1String("showPassFillIcon"))
@@ -156,43 +141,30 @@ void Register::touchBegan(const QString& name)
 
 void Register::initialize()
 {
-    resetScene();
-    setVisible(true);
+    FormScreen::initialize();
     AnalyticsHelper::trackScreenView(QStringLiteral("Kayit Ol"));
-}
-
-void Register::disposeTemporarily()
-{
-    setFieldsVisible(false);
-    setVisible(false);
 }
 
 void Register::agreementClose()
 {
-    setFieldsVisible(true);
+    showInputs();
     if (!check_mc->check)
         check_mc->update();
 }
 
-void Register::resetScene()
+void Register::resetFields()
 {
     showNotice(false);
-    m_tc->reset();
-    m_posta->reset();
-    m_parola->reset();
+    FormScreen::resetFields();
     setPasswordMasked(true);
     if (check_mc->check)
         check_mc->update();
 }
 
-void Register::setFieldsVisible(bool visible)
+void Register::setInputsVisible(bool visible)
 {
-    for (FormField* form : {m_tc.get(), m_posta.get(), m_parola.get()}) {
-        if (visible)
-            form->showField();
-        else
-            form->hideField();
-    }
+    FormScreen::setInputsVisible(visible);
+    updateEyeIcons();
 }
 
 void Register::setPasswordMasked(bool masked)
@@ -203,7 +175,8 @@ void Register::setPasswordMasked(bool masked)
 
 void Register::updateEyeIcons()
 {
-    const bool filled = !m_parola->text().isEmpty();
+    // The icons belong to the password's input and are never shown without it.
+    const bool filled = m_parola->field()->isVisible() && !m_parola->text().isEmpty();
     const bool masked = m_parola->field()->displayAsPassword();
     showPassIcon->setVisible(filled && masked);
     showPassFillIcon->setVisible(filled && !masked);
@@ -224,8 +197,8 @@ void Register::showNotice(bool shown)
 
 void Register::agreementStart()
 {
-    setFieldsVisible(false);
-    NavigationEvent::send(this, QStringLiteral("AgreementStart"));
+    setInputsVisible(false);
+    NavigationEvent::send(this, NavigationId::AgreementStart);
 }
 
 void Register::kayitClick()
@@ -244,61 +217,45 @@ void Register::kayitClick()
         return;
     }
 
-    setFieldsVisible(false);
-    NavigationEvent::loaderOn(this, QStringLiteral("Kaydınız Yapılıyor\n\nLütfen Bekleyiniz."), QStringLiteral("1"));
     const QString platform = GeneralSettings::ANDROID ? QStringLiteral("Android") : QStringLiteral("iOS");
-    QPointer<Register> self(this);
-    PhpData::request(
-        {{QStringLiteral("do"), Crypto::encrypt(QStringLiteral("register"))},
-         {QStringLiteral("deviceid"), Crypto::encrypt(User_db::DEVICE_ID)},
-         {QStringLiteral("token"), Crypto::encrypt(User_db::TOKEN)},
-         {QStringLiteral("identid"), Crypto::encrypt(m_tc->text())},
-         {QStringLiteral("email"), Crypto::encrypt(m_posta->text())},
-         {QStringLiteral("pwd"), Crypto::encrypt(m_parola->text())},
-         {QStringLiteral("platform"), Crypto::encrypt(platform)}},
-        [self](const QString& reply) {
-            if (!self)
-                return;
-            if (reply == QLatin1String("r=s"))
-                self->registerSuccess();
-            else if (reply == QLatin1String("r=x"))
-                self->registerFailed(WARNING, QStringLiteral("Üye veritabanımızda kaydınız bulunamadı. Lütfen Oda "
-                                                             "yöneticileri ile iletişime geçiniz."));
-            else if (reply == QLatin1String("r=1"))
-                self->registerFailed(WARNING, QStringLiteral("Aktivasyon maili gönderildi. Lütfen E-posta adresinizi "
-                                                             "kontrol ediniz."));
-            else if (reply == QLatin1String("r=2"))
-                self->registerFailed(WARNING, QStringLiteral("Sisteme kayıtlı görünüyorsunuz. Lütfen giriş yapmayı "
-                                                             "deneyiniz."));
-            else if (reply == QLatin1String("r=3"))
-                self->registerFailed(QStringLiteral("Önemli Uyarı"),
-                                     QStringLiteral("Girmiş olduğunuz e-mail adresi zuk veritabanında kayıtlı e-mail "
-                                                    "adresi ile uyuşmuyor. Lütfen kayıtlı e-mail adresinizi giriniz."));
-            else
-                self->registerFailed(WARNING, Dialogs::UNEXPECTED_ERROR);
-        },
-        [self] {
-            if (self)
-                self->registerFailed(Dialogs::CONNECTION_TITLE, Dialogs::CONNECTION_MESSAGE);
-        });
+    waitRequest(QStringLiteral("Kaydınız Yapılıyor\n\nLütfen Bekleyiniz."),
+                {{QStringLiteral("do"), Crypto::encrypt(QStringLiteral("register"))},
+                 {QStringLiteral("deviceid"), Crypto::encrypt(User_db::DEVICE_ID)},
+                 {QStringLiteral("token"), Crypto::encrypt(User_db::TOKEN)},
+                 {QStringLiteral("identid"), Crypto::encrypt(m_tc->text())},
+                 {QStringLiteral("email"), Crypto::encrypt(m_posta->text())},
+                 {QStringLiteral("pwd"), Crypto::encrypt(m_parola->text())},
+                 {QStringLiteral("platform"), Crypto::encrypt(platform)}},
+                [this](const QString& reply) { return registerReply(reply); });
 }
 
-void Register::registerSuccess()
+Screen::AfterReply Register::registerReply(const QString& reply)
 {
-    NavigationEvent::send(this, QStringLiteral("LoaderOff"));
-    QPointer<Register> self(this);
-    Dialogs::alert(INFO,
-                   QStringLiteral("E-Posta adresinize aktivasyon bağlantısı gönderildi. Aktivasyon bağlantısına "
-                                  "tıkladıktan sonra sisteme giriş yapabilirsiniz."),
-                   Dialogs::OK, [self] {
-                       if (self)
-                           NavigationEvent::send(self, QStringLiteral("RegisterClose"));
-                   });
-}
-
-void Register::registerFailed(const QString& title, const QString& message)
-{
-    NavigationEvent::send(this, QStringLiteral("LoaderOff"));
-    setFieldsVisible(true);
+    if (reply == QLatin1String("r=s")) {
+        QPointer<Register> self(this);
+        Dialogs::alert(INFO,
+                       QStringLiteral("E-Posta adresinize aktivasyon bağlantısı gönderildi. Aktivasyon bağlantısına "
+                                      "tıkladıktan sonra sisteme giriş yapabilirsiniz."),
+                       Dialogs::OK, [self] {
+                           if (self)
+                               self->backClick();
+                       });
+        return AfterReply::KeepInputsHidden;
+    }
+    QString title = WARNING;
+    QString message = Dialogs::UNEXPECTED_ERROR;
+    if (reply == QLatin1String("r=x")) {
+        message = QStringLiteral("Üye veritabanımızda kaydınız bulunamadı. Lütfen Oda yöneticileri ile iletişime "
+                                 "geçiniz.");
+    } else if (reply == QLatin1String("r=1")) {
+        message = QStringLiteral("Aktivasyon maili gönderildi. Lütfen E-posta adresinizi kontrol ediniz.");
+    } else if (reply == QLatin1String("r=2")) {
+        message = QStringLiteral("Sisteme kayıtlı görünüyorsunuz. Lütfen giriş yapmayı deneyiniz.");
+    } else if (reply == QLatin1String("r=3")) {
+        title = QStringLiteral("Önemli Uyarı");
+        message = QStringLiteral("Girmiş olduğunuz e-mail adresi zuk veritabanında kayıtlı e-mail adresi ile "
+                                 "uyuşmuyor. Lütfen kayıtlı e-mail adresinizi giriniz.");
+    }
     Dialogs::alert(title, message, Dialogs::OK);
+    return AfterReply::ShowInputs;
 }

@@ -1,28 +1,25 @@
 #pragma once
-#include "platform/display/DisplayObject.h"
-#include <memory>
+#include "screens/FormScreen.h"
 
 class Asset;
 class Checkbox;
-class FormField;
 class TextLabel;
 
 // The sign-up form: identity number, the e-mail address the chamber holds, a password of the
 // member's own and the ticked agreement. The service mails an activation link on success.
-class Register : public DisplayObject {
+class Register : public FormScreen {
     Q_OBJECT
 public:
     Register();
     ~Register() override;
 
-    void initialize();
-    void disposeTemporarily();
+    void initialize() override;
     // The agreement overlay was closed with its button: the fields come back and the box is ticked.
     void agreementClose();
 
-    FormField* tcField() const { return m_tc.get(); }
-    FormField* postaField() const { return m_posta.get(); }
-    FormField* parolaField() const { return m_parola.get(); }
+    FormField* tcField() const { return m_tc; }
+    FormField* postaField() const { return m_posta; }
+    FormField* parolaField() const { return m_parola; }
     Checkbox* checkbox() const { return check_mc; }
     bool noticeShown() const { return m_noticeShown; }
 
@@ -35,23 +32,22 @@ public:
 
 protected:
     void addedToStage() override;
+    void setInputsVisible(bool visible) override;
+    void resetFields() override;
 
 private:
     void drawGame();
     void stageTextLoader();
     void touchBegan(const QString& name);
-    void resetScene();
     void kayitClick();
     void agreementStart();
-    void registerSuccess();
-    void registerFailed(const QString& title, const QString& message);
+    AfterReply registerReply(const QString& reply);
     void setPasswordMasked(bool masked);
     void updateEyeIcons();
     void showNotice(bool shown);
-    void setFieldsVisible(bool visible);
 
-    std::unique_ptr<FormField> m_tc;
-    std::unique_ptr<FormField> m_posta;
-    std::unique_ptr<FormField> m_parola;
+    FormField* m_tc = nullptr;
+    FormField* m_posta = nullptr;
+    FormField* m_parola = nullptr;
     bool m_noticeShown = false;
 };

@@ -7,7 +7,7 @@
 #include "settings/GeneralSettings.h"
 #include "utils/CreateTextField.h"
 
-Welcome::Welcome() : DisplayObject(QStringLiteral("Welcome")) {}
+Welcome::Welcome() : Screen(QStringLiteral("Welcome")) {}
 
 void Welcome::addedToStage()
 {
@@ -28,6 +28,3 @@ void Welcome::addedToStage()
     setTapChildren(false);
 }
 
-void Welcome::initialize() { setVisible(true); }
-
-void Welcome::disposeTemporarily() { setVisible(false); }

@@ -1,15 +1,13 @@
 #pragma once
-#include "platform/display/DisplayObject.h"
+#include "screens/Screen.h"
 
 // The start-up splash: the logo and "Yükleniyor.." on white, above every other screen until the
 // first screen opens.
-class Welcome : public DisplayObject {
+class Welcome : public Screen {
     Q_OBJECT
 public:
     Welcome();
 
-    void initialize();
-    void disposeTemporarily();
 
 protected:
     void addedToStage() override;

@@ -2,6 +2,7 @@
 #include "component/PickerList/PickerListClip.h"
 #include "component/PickerList/PickerOptions.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationId.h"
 #include "platform/display/DataEvent.h"
 #include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
@@ -147,5 +148,5 @@ void PickerList::report(const QString& result)
 {
     DataEvent event(result, DataEvent::DATA, true);
     dispatchEvent(event);
-    NavigationEvent::send(this, QStringLiteral("PickerClose"));
+    NavigationEvent::send(this, NavigationId::PickerClose);
 }

@@ -19,7 +19,7 @@ public:
     // Hides the overlay, removes the rows and clears PickerOptions.
     void disposeTemporarily() override;
     // The cancel: reports "vazgec", then asks for "PickerClose". The items keep their taps.
-    void backClick();
+    void backClick() override;
 
     QList<PickerListClip*> rows() const;
 

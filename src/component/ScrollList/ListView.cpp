@@ -3,7 +3,7 @@
 #include "platform/display/DataEvent.h"
 #include "platform/display/Stage.h"
 
-ListView::ListView(const QString& name) : DisplayObject(name)
+ListView::ListView(const QString& name) : Screen(name)
 {
     container = new DisplayObject(QStringLiteral("container"));
     addChild(container);

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/display/DisplayObject.h"
+#include "screens/Screen.h"
 
 class DataEvent;
 class ScrollList;
@@ -13,14 +13,17 @@ class ScrollList;
 // addRow() for each, then drawFiller() and finishBuild() (or its own condition before
 // scrolListGuncelle()). A row reports its tap with a non-bubbling DataEvent; by default the list
 // view passes it on to its screen as its own DataEvent.
-class ListView : public DisplayObject {
+//
+// A list view is shown, refilled and hidden as a screen is, by its screen or, for the picker, by
+// the shell.
+class ListView : public Screen {
     Q_OBJECT
 public:
     explicit ListView(const QString& name = {});
     ~ListView() override;
 
-    virtual void initialize();
-    virtual void disposeTemporarily();
+    void initialize() override;
+    void disposeTemporarily() override;
 
     // Creates the scrolling list on the first call, then hands it the rebuilt container.
     void scrolListGuncelle();

@@ -3,13 +3,14 @@
 #include "net/service/DataReturnEvent.h"
 #include "platform/Platform.h"
 #include "settings/GeneralSettings.h"
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QMetaObject>
 #include <QUrl>
 #include <exception>
 
-PhpData::PhpData() = default;
+PhpData::PhpData(QObject* parent) : QObject(parent) {}
 
 PhpData::~PhpData() { *m_alive = false; }
 
@@ -41,9 +42,11 @@ void PhpData::sendData(const QString& url, const Pairs& pairs)
     http->post(target, CONTENT_TYPE, formBody(pairs), deliver);
 }
 
-void PhpData::request(const Pairs& pairs, std::function<void(const QString&)> loaded, std::function<void()> failed)
+void PhpData::request(QObject* receiver, const Pairs& pairs, std::function<void(const QString&)> loaded,
+                      std::function<void()> failed)
 {
-    auto* data = new PhpData;
+    // A child of its receiver goes with it, and with it the reply it waits for.
+    auto* data = new PhpData(receiver ? receiver : QCoreApplication::instance());
     data->m_deleteWhenDone = true;
     data->addEventListener(DataReturnEvent::DATA_LOADED, [loaded](Event& e) {
         if (loaded)

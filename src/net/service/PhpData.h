@@ -13,9 +13,8 @@
 // DataReturnEvent on this object: "dataLoaded" with the reply body, or "dataError" when the
 // request failed in transport.
 //
-// The HTTP status is not read: a reply with an error status still carries a body from the
-// service (or an empty one), and it is delivered as "dataLoaded" with that body, which every
-// reader meets as an unexpected reply. Only a failure to reach the service is "dataError".
+// A reply with an HTTP error status is no reply of the service: the transport reports it as a
+// failure, and it arrives here as "dataError" like a service that cannot be reached.
 //
 // When a listener of "dataLoaded" fails (throws a std::exception), "dataLoaded" is delivered once
 // more with an empty body, and that is the last attempt.
@@ -26,15 +25,17 @@ class PhpData : public QObject, public EventDispatcher {
 public:
     using Pairs = QList<QPair<QString, QString>>;
 
-    PhpData();
+    explicit PhpData(QObject* parent = nullptr);
     ~PhpData() override;
 
     void sendData(const QString& url, const Pairs& pairs);
 
     // The common use: posts the pairs to the service (GeneralSettings::DOMAIN) and hands the
-    // decrypted reply to `loaded` or reports a transport failure to `failed`. The client deletes
-    // itself after its result.
-    static void request(const Pairs& pairs, std::function<void(const QString& reply)> loaded,
+    // decrypted reply to `loaded` or reports a transport failure to `failed`. The request belongs
+    // to its receiver: once the receiver is gone, its reply is dropped and nothing runs. The client
+    // deletes itself after its result, or with its receiver. A null receiver is the application:
+    // requests nobody waits for, such as the push token's hand-over.
+    static void request(QObject* receiver, const Pairs& pairs, std::function<void(const QString& reply)> loaded,
                         std::function<void()> failed = {});
 
     // The form-encoded body: one field per distinct name, in the order of each name's first

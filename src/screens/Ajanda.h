@@ -1,8 +1,0 @@
-#pragma once
-#include "screens/StandInScreen.h"
-
-class Ajanda : public StandInScreen {
-    Q_OBJECT
-public:
-    Ajanda() : StandInScreen(QStringLiteral("Ajanda"), QStringLiteral("AjandaClose")) {}
-};

@@ -1,8 +1,0 @@
-#pragma once
-#include "screens/StandInScreen.h"
-
-class Bildirim : public StandInScreen {
-    Q_OBJECT
-public:
-    Bildirim() : StandInScreen(QStringLiteral("Bildirim"), QStringLiteral("BildirimClose")) {}
-};

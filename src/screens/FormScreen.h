@@ -1,0 +1,51 @@
+#pragma once
+#include "screens/Screen.h"
+#include "utils/FormField.h"
+#include <QColor>
+#include <memory>
+#include <vector>
+
+class Asset;
+class TextLabel;
+
+// A page made of input fields and a send button: the sign-up, activation-mail, forgotten-password,
+// login and password-change pages. It keeps its fields, hides and shows their native inputs with
+// the page and its wait overlay, empties them on every opening, and lays out the boxes, the button
+// and the grey hint below them the same way on every form.
+class FormScreen : public Screen {
+    Q_OBJECT
+public:
+    explicit FormScreen(const QString& name);
+    ~FormScreen() override;
+
+    // Empties every field, then shows the page.
+    void initialize() override;
+
+protected:
+    // A field's box of the form's width, centred across the screen, with its top at top (pixels).
+    static QRectF fieldBox(qreal top);
+    static qreal fieldHeight();
+    static qreal buttonHeight();
+
+    FormField* addField(const QString& boxName, const QRectF& box, const QString& placeholder,
+                        bool multiline = false);
+    // The send button under the boxes, as wide as they are.
+    DisplayObject* addSendButton(const QString& name, qreal top, const QString& label, const QColor& fill);
+    // The grey explanation under the button.
+    TextLabel* addHint(const QString& text, qreal top);
+    // The entry forms' frame: the band with the title and the back arrow, and the page's icon under
+    // it. Returns where the first field's box starts.
+    qreal drawEntryFrame(const QString& title, const QString& iconName);
+
+    // What every field of a form takes; a form changes what differs for each field.
+    static FormField::Setup fieldSetup();
+
+    void setInputsVisible(bool visible) override;
+    // Empties every field (placeholder shown, underline inactive).
+    virtual void resetFields();
+
+    const std::vector<std::unique_ptr<FormField>>& fields() const { return m_fields; }
+
+private:
+    std::vector<std::unique_ptr<FormField>> m_fields;
+};

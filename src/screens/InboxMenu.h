@@ -1,8 +1,0 @@
-#pragma once
-#include "screens/StandInScreen.h"
-
-class InboxMenu : public StandInScreen {
-    Q_OBJECT
-public:
-    InboxMenu() : StandInScreen(QStringLiteral("InboxMenu"), QStringLiteral("InboxMenuClose")) {}
-};

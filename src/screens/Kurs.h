@@ -1,8 +1,0 @@
-#pragma once
-#include "screens/StandInScreen.h"
-
-class Kurs : public StandInScreen {
-    Q_OBJECT
-public:
-    Kurs() : StandInScreen(QStringLiteral("Kurs"), QStringLiteral("KursClose")) {}
-};

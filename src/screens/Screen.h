@@ -1,0 +1,53 @@
+#pragma once
+#include "net/service/PhpData.h"
+#include "platform/display/DisplayObject.h"
+#include <functional>
+
+// What the shell asks of every screen of its stack. A screen builds its whole display once, when
+// it reaches the stage, and is then only shown and refilled (initialize), hidden
+// (disposeTemporarily) and stepped back through (backClick). Screens never call one another:
+// they send navigation ids, which the shell turns into these calls.
+//
+// A screen with native inputs keeps them hidden whenever it is hidden or its wait overlay covers
+// it, and shows them again, with what was typed, once the overlay goes: the inputs float above
+// the whole display and would otherwise show over whatever screen lies on top.
+class Screen : public DisplayObject {
+    Q_OBJECT
+public:
+    explicit Screen(const QString& name);
+    ~Screen() override;
+
+    // Shows the screen and loads or reloads what it shows.
+    virtual void initialize();
+    // Hides the screen and its inputs.
+    virtual void disposeTemporarily();
+    // The back key or the back arrow: steps back inside the screen where it has levels, and
+    // otherwise sends the screen's close id (nothing without one).
+    virtual void backClick();
+
+    // The id that closes the screen; the shell's table gives it.
+    QString closeId() const { return m_closeId; }
+    void setCloseId(const QString& id) { m_closeId = id; }
+
+    // What a reply handler wants done with the inputs once it has run.
+    enum class AfterReply { ShowInputs, KeepInputsHidden };
+
+protected:
+    // A request the member waits for: the inputs go, the wait overlay shows with the message and
+    // the pairs are posted. When the reply comes the overlay goes, the handler runs and, unless it
+    // keeps them hidden (a success that closes the screen), the inputs come back. A transport
+    // failure takes the overlay down, brings the inputs back, runs onFailure (data work only) and
+    // shows the connection message. A reply that comes after the screen closed still runs its
+    // handler, and the inputs of a hidden screen stay hidden.
+    void waitRequest(const QString& message, const PhpData::Pairs& pairs,
+                     std::function<AfterReply(const QString& reply)> onReply, std::function<void()> onFailure = {});
+
+    // Shows or hides the screen's native inputs; screens without any have nothing to do.
+    virtual void setInputsVisible(bool) {}
+    // Brings the inputs back, but only over a screen that is shown and not waiting on a request.
+    void showInputs();
+
+private:
+    QString m_closeId;
+    int m_waiting = 0;   // requests of this screen with their wait overlay up
+};
