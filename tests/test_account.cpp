@@ -1,21 +1,14 @@
 // The account page on the whole shell: the profile rows, the update request's label through its
 // states, the yes/no answers read by their labels, logout, and the way to the password change.
-#include "Main.h"
-#include "StartProject.h"
-#include "data/Holders.h"
 #include "data/User_db.h"
 #include "platform/display/Snapshot.h"
 #include "platform/display/TextLabel.h"
 #include "screens/Hesabim.h"
 #include "settings/ColorSettings.h"
 #include "settings/GeneralSettings.h"
-#include "support/NavigationRecorder.h"
+#include "support/ScreenTest.h"
 #include "support/Tap.h"
-#include "support/TestApp.h"
-#include "support/TestPlatform.h"
-#include "utils/AppSharedObject.h"
 #include <QtTest>
-#include <memory>
 
 namespace {
 const QString UPDATE_QUESTION = QStringLiteral(
@@ -26,15 +19,10 @@ const QString LOGOUT = QStringLiteral("Oturumu Kapat");
 const QColor GREY(0x99, 0x99, 0x99);
 
 // A logged-in member on the home page; the account page is opened from it.
-struct App {
+struct App : ScreenTest {
     explicit App(bool withProfile = true)
     {
-        Holders::resetAll();
-        main = TestApp::start(platform);
-        platform.settle();
-        page = static_cast<Hesabim*>(main->shell()->screen(QStringLiteral("Hesabim")));
-        recorder = std::make_unique<NavigationRecorder>(page);
-        User_db::IDENT_ID = QStringLiteral("10000000146");
+        record(QStringLiteral("Hesabim"));
         if (withProfile) {
             User_db::NAME = QStringLiteral("Mehmet Yılmaz");
             User_db::SICIL_NO = QStringLiteral("48217");
@@ -46,21 +34,12 @@ struct App {
             User_db::PROFILE_UPDATE = QStringLiteral("0");
             User_db::PASS = QStringLiteral("demo1234");
         }
-        // Logged in: the home page only redraws when it opens, so nothing else is posted.
-        User_db::profile_refresh = false;
-        NavigationEvent::send(main->shell()->screen(QStringLiteral("Login")), QStringLiteral("LoginSuccess"));
-        platform.settle();
-        platform.service.clearRequests();
+        logInMember();
         open();
     }
 
-    void open()
-    {
-        NavigationEvent::send(main->shell()->screen(QStringLiteral("AnaSayfa")), QStringLiteral("MenuHesabim_Start"));
-        platform.settle();
-    }
+    void open() { navigate(QStringLiteral("AnaSayfa"), QStringLiteral("MenuHesabim_Start")); }
 
-    bool shown(const QString& name) const { return main->shell()->screen(name)->isVisible(); }
     bool offered() const
     {
         return page->guncelle_txt->text() == Hesabim::UPDATE_OFFER
@@ -76,13 +55,10 @@ struct App {
         QCOMPARE(platform.dialogs.current().message, UPDATE_QUESTION);
         QCOMPARE(platform.dialogs.current().buttons, QStringList({SEND, "Vazgeç"}));
         QVERIFY(platform.dialogs.answer(answer));
-        platform.settle();
+        QVERIFY(platform.settle());
     }
 
-    TestPlatform platform;
-    std::unique_ptr<Main> main;
-    Hesabim* page = nullptr;
-    std::unique_ptr<NavigationRecorder> recorder;
+    Hesabim* page = screen<Hesabim>(QStringLiteral("Hesabim"));
 };
 }  // namespace
 
@@ -182,7 +158,7 @@ void TestAccount::updateRequest()
     QVERIFY(app.recorder->ids.isEmpty());
 
     QVERIFY(app.platform.service.release("profileupdate", reply));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(app.page->guncelle_txt->text(), Hesabim::UPDATE_SENT);
     QCOMPARE(app.page->guncelle_txt->color(), GREY);
     QVERIFY(!app.page->guncelle_btn->isVisible());
@@ -229,7 +205,7 @@ void TestAccount::updateRequestWithoutDialogs()
     app.platform.dialogs.setAvailable(false);
     app.platform.service.reply("profileupdate", "r=s");
     QVERIFY(Tap::on("guncelle_btn"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(app.platform.service.count("profileupdate"), 1);
     QCOMPARE(app.page->guncelle_txt->text(), Hesabim::UPDATE_SENT);
     QVERIFY(app.platform.dialogs.shown.isEmpty());
@@ -251,10 +227,10 @@ void TestAccount::leavingWhileARequestIsOut()
     QCOMPARE(app.platform.service.count("profileupdate"), 2);
 
     QVERIFY(app.platform.service.release("profileupdate", "r=s"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(User_db::PROFILE_UPDATE, QString("1"));
     QVERIFY(app.platform.service.release("profileupdate", "r=s"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(User_db::PROFILE_UPDATE, QString("1"));
     QCOMPARE(app.page->guncelle_txt->text(), Hesabim::UPDATE_SENT);
 }
@@ -270,7 +246,7 @@ void TestAccount::replyAfterReopeningEndsTheOffer()
 
     // The reply to the first request reaches the reopened page, which offers it no more.
     QVERIFY(app.platform.service.release("profileupdate", "r=s"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(app.page->guncelle_txt->text(), Hesabim::UPDATE_SENT);
     QCOMPARE(app.page->guncelle_txt->color(), GREY);
     QVERIFY(!app.page->guncelle_btn->isVisible());
@@ -302,7 +278,7 @@ void TestAccount::logout()
         QCOMPARE(app.platform.dialogs.current().buttons, QStringList({LOGOUT, "Vazgeç"}));
         QVERIFY(app.platform.dialogs.answer(answer));
     }
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
 
     QCOMPARE(app.recorder->ids.contains("OturumuKapat"), loggedOut);
     QCOMPARE(app.shown("Login"), loggedOut);

@@ -1,41 +1,27 @@
 // The activation-mail page on the whole shell: its checks in their order, what it posts, every
 // reply with its dialog, both dialog modes and the page's lifecycle.
-#include "Main.h"
-#include "StartProject.h"
-#include "data/Holders.h"
 #include "platform/display/Snapshot.h"
 #include "platform/display/TextLabel.h"
 #include "screens/ActivationCode.h"
 #include "settings/GeneralSettings.h"
-#include "support/NavigationRecorder.h"
+#include "support/ScreenTest.h"
 #include "support/Tap.h"
-#include "support/TestApp.h"
-#include "support/TestPlatform.h"
-#include "utils/AppSharedObject.h"
 #include "utils/FormField.h"
 #include <QtTest>
-#include <memory>
 
 namespace {
 const QString SUCCESS_MESSAGE = QStringLiteral(
     "Az önce E-Posta adresinize bir aktivasyon linki gönderdik. Uygulamayı kullanabilmeniz için, aktivasyon linkine "
     "tıklayarak hesabınızı doğrulamanız gerekmektedir.");
 
-struct App {
-    App()
+struct App : ScreenTest {
+    // A phone, so that the screen views reach the analytics service.
+    App() : ScreenTest(Device::Android)
     {
-        Holders::resetAll();
-        // A phone, so that the screen views reach the analytics service.
-        platform.device.makeAndroid();
-        main = TestApp::start(platform);
-        platform.settle();
-        page = static_cast<ActivationCode*>(main->shell()->screen(QStringLiteral("ActivationCode")));
-        recorder = std::make_unique<NavigationRecorder>(page);
-        NavigationEvent::send(main->shell()->screen(QStringLiteral("Login")), QStringLiteral("AktivasyonStart"));
-        platform.settle();
+        record(QStringLiteral("ActivationCode"));
+        navigate(QStringLiteral("Login"), QStringLiteral("AktivasyonStart"));
     }
 
-    DisplayObject* screen(const QString& name) const { return main->shell()->screen(name); }
     NativeTextField* sicil() const { return page->sicilField()->field(); }
     NativeTextField* posta() const { return page->postaField()->field(); }
     bool inputsShown() const { return sicil()->isVisible() && posta()->isVisible(); }
@@ -45,14 +31,10 @@ struct App {
     {
         sicil()->typeText(identity);
         posta()->typeText(email);
-        QVERIFY(Tap::on(QStringLiteral("giris_btn")));
-        platform.settle();
+        tap(QStringLiteral("giris_btn"));
     }
 
-    TestPlatform platform;
-    std::unique_ptr<Main> main;
-    ActivationCode* page = nullptr;
-    std::unique_ptr<NavigationRecorder> recorder;
+    ActivationCode* page = screen<ActivationCode>(QStringLiteral("ActivationCode"));
 };
 }  // namespace
 
@@ -166,7 +148,7 @@ void TestActivation::successClosesOnlyWhenDismissed()
     QVERIFY(app.inputsHidden());
 
     QVERIFY(app.platform.dialogs.answer("Tamam"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(app.recorder->ids.last(), QString("AktivasyonClose"));
     QVERIFY(!app.page->isVisible());
     QVERIFY(app.screen("Login")->isVisible());
@@ -213,7 +195,7 @@ void TestActivation::failures()
     QCOMPARE(app.sicil()->text(), QString("12345678901"));
     QCOMPARE(app.posta()->text(), QString("ali@ornek.com"));
     QVERIFY(app.platform.dialogs.answer("Tamam"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QVERIFY(app.page->isVisible());
 }
 
@@ -241,7 +223,7 @@ void TestActivation::withoutDialogs()
 
     app.sicil()->typeText("1");
     QVERIFY(Tap::on("giris_btn"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(app.recorder->ids, ids);
     QCOMPARE(app.page->isVisible(), pageStays);
     QCOMPARE(app.screen("Login")->isVisible(), !pageStays);

@@ -37,9 +37,9 @@ void TestBakim::profileMaintenanceLeadsHere()
     platform.store.values.insert(AppSharedObject::USER_OBJECT_ID, QStringLiteral("10000000146"));
     platform.service.reply("profile", "r=e");
     AppSharedObject::preload({});
-    platform.settle();
+    QVERIFY(platform.settle());
     Main main;
-    platform.settle();
+    QVERIFY(platform.settle());
 
     auto* bakim = static_cast<Bakim*>(main.shell()->screen(QStringLiteral("Bakim")));
     QVERIFY(bakim->isVisible());
@@ -61,12 +61,12 @@ void TestBakim::profileMaintenanceLeadsHere()
     // The dialog lies over the notice; dismissing it leaves the notice in place.
     QCOMPARE(platform.dialogs.last().buttons, QStringList{QStringLiteral("Kapat")});
     QVERIFY(platform.dialogs.answer(QStringLiteral("Kapat")));
-    platform.settle();
+    QVERIFY(platform.settle());
     QVERIFY(bakim->isVisible());
 
     // The back key does nothing here.
     main.shell()->checkKeypress();
-    platform.settle();
+    QVERIFY(platform.settle());
     QVERIFY(bakim->isVisible());
     QVERIFY(platform.dialogs.shown.size() == 1);
 
@@ -96,15 +96,15 @@ void TestBakim::onlyALongPauseLeavesIt()
     platform.store.values.insert(AppSharedObject::USER_OBJECT_ID, QStringLiteral("10000000146"));
     platform.service.reply("profile", "r=e");
     AppSharedObject::preload({});
-    platform.settle();
+    QVERIFY(platform.settle());
     Main main;
-    platform.settle();
+    QVERIFY(platform.settle());
     QVERIFY(main.shell()->screen(QStringLiteral("Bakim"))->isVisible());
 
     platform.lifecycle.deactivate();
     platform.clock.advance(awayMs);
     platform.lifecycle.activate();
-    platform.settle();
+    QVERIFY(platform.settle());
     QVERIFY(main.shell()->screen(shown)->isVisible());
     QCOMPARE(main.shell()->screen(QStringLiteral("Bakim"))->isVisible(), shown == QLatin1String("Bakim"));
     QVERIFY(!main.shell()->screen(QStringLiteral("AnaSayfa"))->isVisible());

@@ -74,7 +74,11 @@ struct Road {
         timer.start();
         while (!condition() && timer.elapsed() < ms) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            platform.settle();
+            // A value is returned here, so a failure to settle is recorded rather than verified.
+            if (!platform.settle()) {
+                QTest::qFail("the platform did not settle", __FILE__, __LINE__);
+                return false;
+            }
         }
         return condition();
     }

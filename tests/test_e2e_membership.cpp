@@ -3,9 +3,6 @@
 // log in, change the password, log out and log in with the new password.
 #include "DemoData.h"
 #include "DemoService.h"
-#include "Main.h"
-#include "StartProject.h"
-#include "data/Holders.h"
 #include "data/User_db.h"
 #include "objects/Checkbox.h"
 #include "platform/display/TextLabel.h"
@@ -15,10 +12,9 @@
 #include "screens/PasswordChange.h"
 #include "screens/Register.h"
 #include "settings/GeneralSettings.h"
+#include "support/ScreenTest.h"
 #include "support/Tap.h"
-#include "support/TestApp.h"
 #include "support/TestPlatform.h"
-#include "utils/AppSharedObject.h"
 #include "utils/FormField.h"
 #include <QRegularExpression>
 #include <QtTest>
@@ -45,11 +41,14 @@ const QString EMAIL = QStringLiteral("ayse.demir@example.org");
 const QString FIRST_PASSWORD = QStringLiteral("Ayse2024");
 const QString NEW_PASSWORD = QStringLiteral("Yeni99");
 
-struct App {
-    App()
+// The real transport and the demo service it talks to. A base of the fixture so that both are
+// there before the app starts and still there after it has gone.
+struct LiveService {
+    QtHttpTransport transport;
+    std::unique_ptr<DemoService> service;
+
+    void start()
     {
-        Holders::resetAll();
-        platform.device.makeAndroid(QStringLiteral("e2e-phone"));
         Platform real = Platform::current();
         real.http = &transport;
         Platform::install(real);
@@ -61,15 +60,16 @@ struct App {
         service = std::make_unique<DemoService>(std::move(data));
         if (!service->listen(0))
             qFatal("demo service: %s", qPrintable(service->errorString()));
-
-        main = TestApp::start(platform);
         GeneralSettings::DOMAIN = service->serviceUrl().toString();
         GeneralSettings::IMG_PATH = service->imageUrl().toString();
-        platform.settle();
     }
+};
 
-    template <class T> T* screen(const QString& name) const { return static_cast<T*>(main->shell()->screen(name)); }
-    bool shown(const QString& name) const { return main->shell()->screen(name)->isVisible(); }
+struct App : LiveService, ScreenTest {
+    App()
+        : ScreenTest(Device::Android, QStringLiteral("e2e-phone"), [this](TestPlatform&) { LiveService::start(); })
+    {
+    }
 
     // Waits until a dialog is open, checks it, and dismisses it with the label.
     bool answerDialog(const QString& message, const QString& label)
@@ -101,11 +101,6 @@ struct App {
     {
         return QTest::qWaitFor([this] { return shown("AnaSayfa") && User_db::REGISTER && !shown("Loader"); }, WAIT_MS);
     }
-
-    TestPlatform platform;
-    QtHttpTransport transport;
-    std::unique_ptr<DemoService> service;
-    std::unique_ptr<Main> main;
 };
 }  // namespace
 

@@ -1,50 +1,32 @@
 // The forgotten-password page on the whole shell: its e-mail check, what it posts, every reply with
 // its dialog, both dialog modes and the page's lifecycle.
-#include "Main.h"
-#include "StartProject.h"
-#include "data/Holders.h"
 #include "platform/display/Snapshot.h"
 #include "platform/display/TextLabel.h"
 #include "screens/Forgot.h"
 #include "settings/GeneralSettings.h"
-#include "support/NavigationRecorder.h"
+#include "support/ScreenTest.h"
 #include "support/Tap.h"
-#include "support/TestApp.h"
-#include "support/TestPlatform.h"
-#include "utils/AppSharedObject.h"
 #include "utils/FormField.h"
 #include <QtTest>
-#include <memory>
 
 namespace {
-struct App {
-    App()
+struct App : ScreenTest {
+    // A phone, so that the screen views reach the analytics service.
+    App() : ScreenTest(Device::Android)
     {
-        Holders::resetAll();
-        // A phone, so that the screen views reach the analytics service.
-        platform.device.makeAndroid();
-        main = TestApp::start(platform);
-        platform.settle();
-        page = static_cast<Forgot*>(main->shell()->screen(QStringLiteral("Forgot")));
-        recorder = std::make_unique<NavigationRecorder>(page);
-        NavigationEvent::send(main->shell()->screen(QStringLiteral("Login")), QStringLiteral("ForgotStart"));
-        platform.settle();
+        record(QStringLiteral("Forgot"));
+        navigate(QStringLiteral("Login"), QStringLiteral("ForgotStart"));
     }
 
-    DisplayObject* screen(const QString& name) const { return main->shell()->screen(name); }
     NativeTextField* input() const { return page->userField()->field(); }
 
     void send(const QString& email)
     {
         input()->typeText(email);
-        QVERIFY(Tap::on(QStringLiteral("giris_btn")));
-        platform.settle();
+        tap(QStringLiteral("giris_btn"));
     }
 
-    TestPlatform platform;
-    std::unique_ptr<Main> main;
-    Forgot* page = nullptr;
-    std::unique_ptr<NavigationRecorder> recorder;
+    Forgot* page = screen<Forgot>(QStringLiteral("Forgot"));
 };
 }  // namespace
 
@@ -131,7 +113,7 @@ void TestForgot::successClosesOnlyWhenDismissed()
     QVERIFY(!app.input()->isVisible());
 
     QVERIFY(app.platform.dialogs.answer("Tamam"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(app.recorder->ids.last(), QString("ForgotClose"));
     QVERIFY(!app.page->isVisible());
     QVERIFY(app.screen("Login")->isVisible());
@@ -177,7 +159,7 @@ void TestForgot::failures()
     QVERIFY(app.input()->isVisible());
     QCOMPARE(app.input()->text(), QString("ali@ornek.com"));
     QVERIFY(app.platform.dialogs.answer("Tamam"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QVERIFY(app.page->isVisible());
 }
 

@@ -43,7 +43,7 @@ struct Home {
         main = TestApp::start(platform);
         home = static_cast<AnaSayfa*>(main->shell()->screen(QStringLiteral("AnaSayfa")));
         recorder = std::make_unique<NavigationRecorder>(home);
-        platform.settle();
+        QVERIFY(platform.settle());
     }
 
     QStringList chainOps() const
@@ -225,7 +225,7 @@ void TestHome::jobAdsTile()
     app.platform.service.reply("profile", record(secondFlag));
     User_db::profile_refresh = true;
     app.home->initialize();
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(Menu_db::indexOf(12) == 10, shownAfterSecond);
     QCOMPARE(entriesWithId(12), shownAfterSecond ? 1 : 0);
     if (shownAfterSecond) {
@@ -270,7 +270,7 @@ void TestHome::tokenHandOver()
     User_db::TOKEN = QStringLiteral("tok-1");
     app.platform.service.clearRequests();
     QVERIFY(app.platform.service.release("profile"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(User_db::TOKEN_SUCCESS, after);
     QCOMPARE(app.platform.service.count("updatetoken"), tokenPosts);
     if (tokenPosts) {
@@ -325,7 +325,7 @@ void TestHome::profileStatusReplies()
         QCOMPARE(app.platform.dialogs.last().buttons, QStringList{button});
         // The page does not wait for the dialog: dismissing it changes nothing.
         QVERIFY(app.platform.dialogs.answer(button));
-        app.platform.settle();
+        QVERIFY(app.platform.settle());
         QVERIFY(app.visible(opens));
     } else {
         QCOMPARE(app.platform.dialogs.openCount(), 0);
@@ -355,7 +355,7 @@ void TestHome::profileTransportFailureEndsTheChainEarly()
 
     // The next opening tries again.
     app.home->initialize();
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(app.chainOps(), (QStringList{"profile"} + CHAIN));
     QVERIFY(!User_db::profile_refresh);
 }
@@ -486,7 +486,7 @@ void TestHome::certificates()
     app.platform.service.reply("simitb", "1~a~12~0~b~0");
     User_db::profile_refresh = true;
     app.home->initialize();
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(Menu_db::list_ar.last().id, 15);
     QCOMPARE(entriesWithId(15), 1);
 }
@@ -500,7 +500,7 @@ void TestHome::overlayStaysUpWithoutCertificates()
     QVERIFY(app.loaderUp());
     QVERIFY(!app.recorder->ids.contains("LoaderOff"));
     QVERIFY(app.platform.service.release("surveylist"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QVERIFY(!app.loaderUp());
 
     // With a certificate record the overlay comes down at the certificates' reply.
@@ -525,7 +525,7 @@ void TestHome::surveysBadgeKeepsItsNumberWithoutSurveys()
     Anket_db::list_refresh = true;
     User_db::profile_refresh = true;
     app.home->initialize();
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QVERIFY(Anket_db::list_ar.isEmpty());
     QVERIFY(!Anket_db::list_refresh);
     QCOMPARE(app.badge(4), QStringLiteral("3"));
@@ -554,7 +554,7 @@ void TestHome::unreadCounts()
     QCOMPARE(app.badge(1), QStringLiteral("4"));
     app.platform.service.reply("checkinbox", reply);
     app.home->updateService();
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(Inbox_db::new_ar[1].id, QStringLiteral("7"));
     QCOMPARE(Inbox_db::new_ar[1].count, contact7);
     QCOMPARE(Inbox_db::new_ar[0].count, 0.0);
@@ -580,7 +580,7 @@ void TestHome::notificationCount()
     QCOMPARE(app.badge(6), QStringLiteral("3"));
     app.platform.service.reply("checknotification", reply);
     app.home->updateService();
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(app.badge(6), badge);
     QCOMPARE(Menu_db::list_ar.at(Menu_db::indexOf(6)).count, badge.isEmpty() ? 0.0 : badge.toDouble());
 }
@@ -609,7 +609,7 @@ void TestHome::contactsLoadedOncePerRun()
     app.platform.service.clearRequests();
     User_db::profile_refresh = true;
     app.home->initialize();
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QStringList expected = CHAIN;
     if (!askedAgain)
         expected.removeAll(QStringLiteral("contactlist"));
@@ -626,7 +626,7 @@ void TestHome::gridFirstDrawnWithTheUnreadCounts()
     });
     QVERIFY(!app.home->menuList()->isVisible());
     QVERIFY(app.platform.service.release("checkinbox"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QVERIFY(app.home->menuList()->isVisible());
     QCOMPARE(app.badge(1), QStringLiteral("2"));
     QCOMPARE(app.badge(6), QStringLiteral("5"));
@@ -636,11 +636,11 @@ void TestHome::gridFirstDrawnWithTheUnreadCounts()
     app.platform.service.hold("checkinbox");
     User_db::profile_refresh = true;
     app.home->initialize();
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QVERIFY(app.home->menuList()->isVisible());
     QCOMPARE(app.badge(6), QStringLiteral("5"));
     QVERIFY(app.platform.service.release("checkinbox"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(app.badge(6), QString());
 }
 
@@ -650,7 +650,7 @@ void TestHome::openingWithoutReloadOnlyRedraws()
     app.platform.service.clearRequests();
     Menu_db::setCount(4, 7);
     app.home->initialize();
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QVERIFY(app.platform.service.requests.isEmpty());
     QCOMPARE(app.badge(4), QStringLiteral("7"));
     QVERIFY(!app.loaderUp());
@@ -666,7 +666,7 @@ void TestHome::updateServiceRefreshesTheBadges()
     NavigationEvent::loaderOn(app.home, QStringLiteral("x"));
     QVERIFY(app.loaderUp());
     app.home->updateService();
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(app.platform.service.ops(), (QStringList{"checkinbox", "checknotification"}));
     QCOMPARE(app.badge(1), QStringLiteral("1"));
     QCOMPARE(app.badge(6), QStringLiteral("2"));

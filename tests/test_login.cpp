@@ -1,8 +1,6 @@
 // The login screen on the whole shell and the fake platform: what may be typed, what is posted,
 // every reply of "login" and "chdevice" with its dialog and where it leads, with and without
 // native dialogs, and that the screen keeps nothing on the device.
-#include "Main.h"
-#include "StartProject.h"
 #include "data/Holders.h"
 #include "data/User_db.h"
 #include "objects/Loader.h"
@@ -12,17 +10,14 @@
 #include "screens/Welcome.h"
 #include "settings/ColorSettings.h"
 #include "settings/GeneralSettings.h"
-#include "support/NavigationRecorder.h"
+#include "support/ScreenTest.h"
 #include "support/Tap.h"
-#include "support/TestApp.h"
 #include "support/TestPlatform.h"
-#include "utils/AppSharedObject.h"
 #include "settings/FontSettings.h"
 #include "utils/FormField.h"
 #include "utils/FormatUtil.h"
 #include <cmath>
 #include <QtTest>
-#include <memory>
 
 namespace {
 const QString MAINTENANCE =
@@ -42,25 +37,20 @@ const QString CONNECTION =
     QStringLiteral("Aktif bir internet bağlantısına sahip olduğunuzdan emin olunuz. Lütfen daha sonra tekrar deneyiniz.");
 
 // The app started with no member stored: the login screen is open.
-struct App {
+struct App : ScreenTest {
+    // A phone with the id "device-7"; the desktop run still reports that id, so that the posted
+    // platform is "iOS".
     explicit App(bool android = false)
+        : ScreenTest(android ? Device::Android : Device::Ios, QStringLiteral("device-7"),
+                     [android](TestPlatform& platform) {
+                         if (!android)
+                             platform.device.platform = QStringLiteral("Linux 6.1");
+                     })
     {
-        Holders::resetAll();
-        if (android)
-            platform.device.makeAndroid(QStringLiteral("device-7"));
-        else
-            platform.device.makeIos(QStringLiteral("device-7"));
-        // A desktop run that still reports a device id, so that the posted platform is "iOS".
-        if (!android)
-            platform.device.platform = QStringLiteral("Linux 6.1");
-        main = TestApp::start(platform);
-        platform.settle();
-        login = static_cast<Login*>(main->shell()->screen(QStringLiteral("Login")));
-        recorder = std::make_unique<NavigationRecorder>(login);
+        record(QStringLiteral("Login"));
     }
 
-    bool visible(const QString& screen) const { return main->shell()->screen(screen)->isVisible(); }
-    bool loaderUp() const { return visible(QStringLiteral("Loader")); }
+    bool loaderUp() const { return shown(QStringLiteral("Loader")); }
     bool fieldsShown() const
     {
         return login->identityField()->field()->isVisible() && login->passwordField()->field()->isVisible();
@@ -77,10 +67,7 @@ struct App {
         QVERIFY(Tap::on(QStringLiteral("giris_btn")));
     }
 
-    TestPlatform platform;
-    std::unique_ptr<Main> main;
-    Login* login = nullptr;
-    std::unique_ptr<NavigationRecorder> recorder;
+    Login* login = screen<Login>(QStringLiteral("Login"));
 };
 }  // namespace
 
@@ -111,8 +98,8 @@ private slots:
 void TestLogin::opensWithEmptyFieldsAndTheirSettings()
 {
     App app;
-    QVERIFY(app.visible("Login"));
-    QVERIFY(!app.visible("Welcome"));
+    QVERIFY(app.shown("Login"));
+    QVERIFY(!app.shown("Welcome"));
     NativeTextField* identity = app.login->identityField()->field();
     NativeTextField* password = app.login->passwordField()->field();
     QCOMPARE(identity->text(), QString());
@@ -196,7 +183,7 @@ void TestLogin::emptyFieldAsksForBoth()
     User_db::IDENT_ID = QStringLiteral("earlier");
     User_db::PASS = QStringLiteral("earlierpw");
     app.submit(identity, password);
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(app.platform.dialogs.shown.size(), 1);
     QCOMPARE(app.platform.dialogs.last().title, QStringLiteral("Bilgi!"));
     QCOMPARE(app.platform.dialogs.last().message, QStringLiteral("Lütfen bilgileri doğru girdiğinizden emin olunuz."));
@@ -225,7 +212,7 @@ void TestLogin::loginPostsTheAttempt()
     User_db::TOKEN = QStringLiteral("push-token-1");
     app.platform.service.hold("login");
     app.submit(QStringLiteral("123456789012"), QStringLiteral("Secret9"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
 
     const auto request = app.platform.service.last("login");
     const QList<QPair<QString, QString>> expected = {
@@ -282,7 +269,7 @@ void TestLogin::replies()
     const auto storedBefore = app.platform.store.values;
     app.platform.service.reply("login", reply);
     app.submit(QStringLiteral("10000000146"), QStringLiteral("pw1"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
 
     QCOMPARE(app.platform.dialogs.shown.size(), 1);
     QCOMPARE(app.platform.dialogs.last().title, QStringLiteral("Uyarı"));
@@ -295,12 +282,12 @@ void TestLogin::replies()
     QCOMPARE(app.login->passwordField()->text(), QStringLiteral("pw1"));
 
     QVERIFY(app.platform.dialogs.answer(answer));
-    app.platform.settle();
-    QVERIFY2(app.visible(opens), qPrintable(opens));
+    QVERIFY(app.platform.settle());
+    QVERIFY2(app.shown(opens), qPrintable(opens));
     if (opens != QLatin1String("Login"))
-        QVERIFY(!app.visible("Login"));
-    QVERIFY(!app.visible("AnaSayfa"));
-    QVERIFY(!app.visible("Bakim"));
+        QVERIFY(!app.shown("Login"));
+    QVERIFY(!app.shown("AnaSayfa"));
+    QVERIFY(!app.shown("Bakim"));
     QCOMPARE(app.platform.service.count("chdevice"), 0);
     QCOMPARE(app.platform.service.count("profile"), 0);
     // The attempt stays in the member record, and nothing reaches the device's storage.
@@ -329,9 +316,9 @@ void TestLogin::repliesWithoutNativeDialogs()
     app.platform.dialogs.setAvailable(false);
     app.platform.service.reply("login", reply);
     app.submit();
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(app.platform.dialogs.openCount(), 0);
-    QVERIFY2(app.visible(opens), qPrintable(opens));
+    QVERIFY2(app.shown(opens), qPrintable(opens));
     QVERIFY(!app.loaderUp());
     QCOMPARE(app.platform.service.count("chdevice"), 0);
     if (opens == QLatin1String("Login"))
@@ -344,14 +331,14 @@ void TestLogin::loginSuccessTakesTheOverlayDownFirst()
     app.platform.service.reply("login", "r=2");
     app.platform.service.hold("profile");
     app.submit();
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     const int off = int(app.recorder->ids.indexOf("LoaderOff"));
     const int success = int(app.recorder->ids.indexOf("LoginSuccess"));
     QVERIFY(off >= 0);
     QCOMPARE(success, off + 1);
     QVERIFY(app.platform.dialogs.shown.isEmpty());
-    QVERIFY(!app.visible("Login"));
-    QVERIFY(app.visible("AnaSayfa"));
+    QVERIFY(!app.shown("Login"));
+    QVERIFY(app.shown("AnaSayfa"));
     QVERIFY(!app.login->identityField()->field()->isVisible());
     // The home page takes over with its own wait and its profile request.
     QCOMPARE(app.platform.service.count("profile"), 1);
@@ -363,7 +350,7 @@ void TestLogin::transportFailureGivesTheFieldsBack()
     App app;
     app.platform.service.fail("login");
     app.submit(QStringLiteral("42"), QStringLiteral("abc"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(app.platform.dialogs.last().title, QStringLiteral("Bağlantı Sağlanamadı!"));
     QCOMPARE(app.platform.dialogs.last().message, CONNECTION);
     QCOMPARE(app.platform.dialogs.last().buttons, QStringList{QStringLiteral("Tamam")});
@@ -396,9 +383,9 @@ void TestLogin::deviceChange()
     app.platform.service.reply("login", "r=3");
     app.platform.service.hold("chdevice");
     app.submit(QStringLiteral("555"), QStringLiteral("pw"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QVERIFY(app.platform.dialogs.answer("Evet"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
 
     const QList<QPair<QString, QString>> expected = {{"do", "chdevice"}, {"deviceid", "device-7"}, {"identid", "555"}};
     QCOMPARE(app.platform.service.last("chdevice").pairs, expected);
@@ -411,13 +398,13 @@ void TestLogin::deviceChange()
         QVERIFY(app.platform.service.releaseFailure("chdevice"));
     else
         QVERIFY(app.platform.service.release("chdevice", reply));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(app.platform.dialogs.last().title, title);
     QCOMPARE(app.platform.dialogs.last().message, message);
     QCOMPARE(app.platform.dialogs.last().buttons, QStringList{QStringLiteral("Tamam")});
     QVERIFY(!app.loaderUp());
     QVERIFY(app.fieldsShown());
-    QVERIFY(app.visible("Login"));
+    QVERIFY(app.shown("Login"));
     QCOMPARE(app.login->identityField()->text(), QStringLiteral("555"));
     QCOMPARE(app.login->passwordField()->text(), QStringLiteral("pw"));
     QCOMPARE(User_db::IDENT_ID, QStringLiteral("555"));
@@ -434,21 +421,21 @@ void TestLogin::forgotZoneAndSignUp()
     const QRectF boxRect = box->mapRectToScene(box->contentBounds());
     // Left of the link: nothing at all.
     Tap::at(QPointF(link->scenePos().x() - 20, boxRect.center().y()));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QVERIFY(app.recorder->ids.isEmpty());
-    QVERIFY(app.visible("Login"));
+    QVERIFY(app.shown("Login"));
     // On the link (its label takes no taps, the box beneath does).
     QVERIFY(Tap::on(QStringLiteral("forgot_txt")));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(app.recorder->ids, QStringList{"ForgotStart"});
-    QVERIFY(app.visible("Forgot"));
-    QVERIFY(!app.visible("Login"));
+    QVERIFY(app.shown("Forgot"));
+    QVERIFY(!app.shown("Login"));
 
     App second;
     QVERIFY(Tap::on(QStringLiteral("uye_btn_txt")));
-    second.platform.settle();
+    QVERIFY(second.platform.settle());
     QCOMPARE(second.recorder->ids, QStringList{"RegisterStart"});
-    QVERIFY(second.visible("Register"));
+    QVERIFY(second.shown("Register"));
 }
 
 void TestLogin::reopeningEmptiesTheFields()
@@ -456,11 +443,11 @@ void TestLogin::reopeningEmptiesTheFields()
     App app;
     app.type(QStringLiteral("123"), QStringLiteral("abc"));
     QVERIFY(Tap::on(QStringLiteral("uye_btn")));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QVERIFY(!app.login->identityField()->field()->isVisible());
     NavigationEvent::send(app.main->shell()->screen(QStringLiteral("Register")), QStringLiteral("RegisterClose"));
-    app.platform.settle();
-    QVERIFY(app.visible("Login"));
+    QVERIFY(app.platform.settle());
+    QVERIFY(app.shown("Login"));
     QCOMPARE(app.login->identityField()->text(), QString());
     QCOMPARE(app.login->passwordField()->text(), QString());
     QVERIFY(app.fieldsShown());

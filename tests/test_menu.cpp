@@ -38,7 +38,7 @@ struct Grid {
     void draw()
     {
         home->initialize();
-        platform.settle();
+        QVERIFY(platform.settle());
     }
     MenuList* list() const { return home->menuList(); }
     QList<MenuListClip*> tiles() const
@@ -197,11 +197,11 @@ void TestMenu::dragOpensNothing()
     MenuListClip* tile = grid.tiles().at(6);
     const QPointF start = grid.onStage(tile).center();
     Tap::drag(start, start - QPointF(0, 120));
-    grid.platform.settle();
+    QVERIFY(grid.platform.settle());
     QVERIFY(grid.recorder->ids.isEmpty());
     // After the throw has come to rest a plain tap opens again.
     grid.platform.clock.advance(3000);
-    grid.platform.settle();
+    QVERIFY(grid.platform.settle());
     Tap::at(grid.onStage(grid.tiles().at(0)).center());
     QCOMPARE(grid.recorder->ids, QStringList{"MenuMesajlarStart"});
 }

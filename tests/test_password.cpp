@@ -1,51 +1,35 @@
 // The password change over the account page: its checks in their order, what it posts (never the
 // old password), every reply with its dialog, where the new password is kept, and both dialog
 // modes.
-#include "Main.h"
-#include "StartProject.h"
-#include "data/Holders.h"
 #include "data/User_db.h"
 #include "platform/display/Snapshot.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "screens/PasswordChange.h"
 #include "settings/GeneralSettings.h"
-#include "support/NavigationRecorder.h"
+#include "support/ScreenTest.h"
 #include "support/Tap.h"
-#include "support/TestApp.h"
-#include "support/TestPlatform.h"
 #include "utils/AppSharedObject.h"
 #include "utils/FormField.h"
 #include <QGraphicsView>
 #include <QtTest>
-#include <memory>
 
 namespace {
 const QString WRONG_DATA =
     QStringLiteral("Girmiş olduğunuz bilgiler hatalı görünüyor. Lütfen kontrol edip tekrar giriş yapınız.");
 
 // A logged-in member on the account page, the password page opened over it.
-struct App {
+struct App : ScreenTest {
     App()
     {
-        Holders::resetAll();
-        main = TestApp::start(platform);
-        platform.settle();
-        page = static_cast<PasswordChange*>(main->shell()->screen(QStringLiteral("PasswordChange")));
-        recorder = std::make_unique<NavigationRecorder>(page);
-        User_db::IDENT_ID = QStringLiteral("10000000146");
+        record(QStringLiteral("PasswordChange"));
         User_db::PASS = QStringLiteral("demo1234");
         User_db::PROFILE_UPDATE = QStringLiteral("0");
-        User_db::profile_refresh = false;
-        NavigationEvent::send(main->shell()->screen(QStringLiteral("Login")), QStringLiteral("LoginSuccess"));
-        NavigationEvent::send(main->shell()->screen(QStringLiteral("AnaSayfa")), QStringLiteral("MenuHesabim_Start"));
-        platform.settle();
-        platform.service.clearRequests();
-        QVERIFY(Tap::on(QStringLiteral("sifre_mc")));
-        platform.settle();
+        logInMember();
+        navigate(QStringLiteral("AnaSayfa"), QStringLiteral("MenuHesabim_Start"));
+        tap(QStringLiteral("sifre_mc"));
     }
 
-    bool shown(const QString& name) const { return main->shell()->screen(name)->isVisible(); }
     NativeTextField* oldInput() const { return page->userField()->field(); }
     NativeTextField* newInput() const { return page->parolaField()->field(); }
     bool inputsShown() const { return oldInput()->isVisible() && newInput()->isVisible(); }
@@ -57,14 +41,10 @@ struct App {
         newInput()->setText(QString());
         oldInput()->typeText(oldPassword);
         newInput()->typeText(newPassword);
-        QVERIFY(Tap::on(QStringLiteral("giris_btn")));
-        platform.settle();
+        tap(QStringLiteral("giris_btn"));
     }
 
-    TestPlatform platform;
-    std::unique_ptr<Main> main;
-    PasswordChange* page = nullptr;
-    std::unique_ptr<NavigationRecorder> recorder;
+    PasswordChange* page = screen<PasswordChange>(QStringLiteral("PasswordChange"));
 };
 }  // namespace
 
@@ -199,7 +179,7 @@ void TestPassword::successKeepsTheNewPasswordProtected()
     QVERIFY(app.inputsHidden());
 
     QVERIFY(app.platform.dialogs.answer("Tamam"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(app.recorder->ids.last(), QString("ParolaDegistirClose"));
     QVERIFY(!app.page->isVisible());
     QVERIFY(app.shown("Hesabim"));
@@ -253,7 +233,7 @@ void TestPassword::failures()
     QCOMPARE(User_db::PASS, QString("demo1234"));
     QVERIFY(!app.platform.protectedStore.values.contains("user_pass"));
     QVERIFY(app.platform.dialogs.answer("Tamam"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QVERIFY(app.page->isVisible());
 }
 

@@ -129,7 +129,7 @@ void TestPlatformHarness::onceAnswersComeBeforeTheStandingOne()
             bodies << r.body;
             oks << r.ok;
         });
-    p.settle();
+    QVERIFY(p.settle());
     QCOMPARE(bodies, (QList<QByteArray>{"r=3", "", "r=2", "r=2"}));
     QCOMPARE(oks, (QList<bool>{true, false, true, true}));
 }
@@ -145,16 +145,16 @@ void TestPlatformHarness::heldRequestsWaitForRelease()
     p.service.post(QUrl("https://x.invalid/"), "x", "do=profile&n=2", record);
     p.service.post(QUrl("https://x.invalid/"), "x", "do=profile&n=3", record);
     p.service.post(QUrl("https://x.invalid/"), "x", "do=inbox", record);
-    p.settle();
+    QVERIFY(p.settle());
     QCOMPARE(got, QStringList{""});
     QCOMPARE(p.service.heldCount("profile"), 3);
 
     QVERIFY(p.service.release("profile", "first"));
     QVERIFY2(got.size() == 1, "a released answer still comes on a later turn");
-    p.settle();
+    QVERIFY(p.settle());
     QVERIFY(p.service.releaseFailure("profile"));
     p.service.releaseAll();
-    p.settle();
+    QVERIFY(p.settle());
     QCOMPARE(got, (QStringList{"", "first", "failed", "standing"}));
     QVERIFY(!p.service.release("profile"));
     QCOMPARE(p.service.count("profile"), 3);
@@ -167,7 +167,7 @@ void TestPlatformHarness::picturesComeFromTheTable()
     std::optional<HttpTransport::Result> known, unknown;
     p.service.get(QUrl("http://img.invalid/a.png"), [&](const HttpTransport::Result& r) { known = r; });
     p.service.get(QUrl("http://img.invalid/b.png"), [&](const HttpTransport::Result& r) { unknown = r; });
-    p.settle();
+    QVERIFY(p.settle());
     QVERIFY(known && known->ok);
     QCOMPARE(known->body, QByteArray("PNG"));
     QVERIFY(unknown && !unknown->ok);
@@ -278,7 +278,7 @@ void TestPlatformHarness::dialogsAnswerNowOrLater()
     p.dialogs.answer("Tamam");
     p.dialogs.alert("Bilgi!", "Mesajınız gönderildi.", "Tamam", [&](const QString& label) { answers << label; });
     QCOMPARE(answers.size(), 1);
-    p.settle();
+    QVERIFY(p.settle());
     QCOMPARE(answers, (QStringList{"Hayır", "Tamam"}));
 
     p.dialogs.setAvailable(false);
@@ -322,17 +322,17 @@ void TestPlatformHarness::protectedStoreAnswersLateOrFails()
     p.protectedStore.write("user_pass", "gizli");
     p.protectedStore.setHolding(true);
     p.protectedStore.read("user_pass", read);
-    p.settle();
+    QVERIFY(p.settle());
     QCOMPARE(statuses, QList<ProtectedStore::Status>{ProtectedStore::Status::Missing});
     QCOMPARE(p.protectedStore.pending(), 1);
     p.protectedStore.setHolding(false);
     p.protectedStore.releaseAll();
-    p.settle();
+    QVERIFY(p.settle());
     p.protectedStore.setFailing(true);
     bool wrote = true;
     p.protectedStore.write("user_pass", "yeni", [&](bool ok) { wrote = ok; });
     p.protectedStore.read("user_pass", read);
-    p.settle();
+    QVERIFY(p.settle());
     QVERIFY(!wrote);
     QCOMPARE(statuses, (QList<ProtectedStore::Status>{ProtectedStore::Status::Missing, ProtectedStore::Status::Found,
                                                       ProtectedStore::Status::Failed}));

@@ -1,8 +1,5 @@
 // The sign-up form on the whole shell: its checks in their order, what it posts, every reply with
 // its dialog, the agreement overlay and its tick, the e-mail notice and the eye icons.
-#include "Main.h"
-#include "StartProject.h"
-#include "data/Holders.h"
 #include "data/User_db.h"
 #include "component/ScrollList/ScrollList.h"
 #include "objects/Checkbox.h"
@@ -14,16 +11,12 @@
 #include "screens/Login.h"
 #include "screens/Register.h"
 #include "settings/GeneralSettings.h"
-#include "support/NavigationRecorder.h"
+#include "support/ScreenTest.h"
 #include "support/Tap.h"
-#include "support/TestApp.h"
-#include "support/TestPlatform.h"
-#include "utils/AppSharedObject.h"
 #include "utils/FormField.h"
 #include "utils/FormatUtil.h"
 #include <QGraphicsView>
 #include <QtTest>
-#include <memory>
 
 namespace {
 const QString SUCCESS_MESSAGE = QStringLiteral(
@@ -31,22 +24,13 @@ const QString SUCCESS_MESSAGE = QStringLiteral(
     "yapabilirsiniz.");
 
 // The app started with no member stored, the sign-up form opened from the login screen.
-struct App {
-    App()
+struct App : ScreenTest {
+    // A phone, so that the screen views reach the analytics service.
+    App() : ScreenTest(Device::Android)
     {
-        Holders::resetAll();
-        // A phone, so that the screen views reach the analytics service.
-        platform.device.makeAndroid();
-        main = TestApp::start(platform);
-        platform.settle();
-        form = static_cast<Register*>(main->shell()->screen(QStringLiteral("Register")));
-        agreement = static_cast<Agreement*>(main->shell()->screen(QStringLiteral("Agreement")));
-        recorder = std::make_unique<NavigationRecorder>(form);
-        NavigationEvent::send(main->shell()->screen(QStringLiteral("Login")), QStringLiteral("RegisterStart"));
-        platform.settle();
+        record(QStringLiteral("Register"));
+        navigate(QStringLiteral("Login"), QStringLiteral("RegisterStart"));
     }
-
-    DisplayObject* screen(const QString& name) const { return main->shell()->screen(name); }
 
     void fill(const QString& tc, const QString& email, const QString& password, bool tick)
     {
@@ -80,11 +64,8 @@ struct App {
         return QTest::qWaitFor([field] { return field->hasFocus(); }, 1000);
     }
 
-    TestPlatform platform;
-    std::unique_ptr<Main> main;
-    Register* form = nullptr;
-    Agreement* agreement = nullptr;
-    std::unique_ptr<NavigationRecorder> recorder;
+    Register* form = screen<Register>(QStringLiteral("Register"));
+    Agreement* agreement = screen<Agreement>(QStringLiteral("Agreement"));
 };
 }  // namespace
 
@@ -160,7 +141,7 @@ void TestRegister::checksInTheirOrder()
     App app;
     app.fill(tc, email, password, tick);
     QVERIFY(Tap::on("giris_btn"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
 
     QCOMPARE(app.platform.dialogs.shown.size(), 1);
     QCOMPARE(app.platform.dialogs.last().title, QString("Bilgi!"));
@@ -238,7 +219,7 @@ void TestRegister::postsTheFieldsInOrder()
     // Eleven digits is the longest, a shorter number is posted as typed.
     app.fill("1234567", " ali.veli@ornek.com.tr", "Ab12", true);
     QVERIFY(Tap::on("giris_btn"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
 
     QCOMPARE(app.platform.service.count("register"), 1);
     const auto request = app.platform.service.last("register");
@@ -265,7 +246,7 @@ void TestRegister::successClosesOnlyWhenDismissed()
     app.platform.service.reply("register", "r=s");
     app.fill("12345678901", "ali@ornek.com", "abcd", true);
     QVERIFY(Tap::on("giris_btn"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
 
     QCOMPARE(app.recorder->ids, QStringList({"LoaderOn", "LoaderOff"}));
     QVERIFY(!app.screen("Loader")->isVisible());
@@ -276,7 +257,7 @@ void TestRegister::successClosesOnlyWhenDismissed()
     QVERIFY(app.fieldsHidden());
 
     QVERIFY(app.platform.dialogs.answer("Tamam"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(app.recorder->ids.last(), QString("RegisterClose"));
     QVERIFY(!app.form->isVisible());
     QVERIFY(app.screen("Login")->isVisible());
@@ -293,13 +274,13 @@ void TestRegister::successWithoutDialogsClosesAtOnce()
     // A failed check shows nothing and gives the fields back.
     app.fill("", "ali@ornek.com", "abcd", true);
     QVERIFY(Tap::on("giris_btn"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QVERIFY(app.platform.dialogs.shown.isEmpty());
     QVERIFY(app.fieldsVisible());
 
     app.form->tcField()->field()->typeText("1");
     QVERIFY(Tap::on("giris_btn"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(app.recorder->ids, QStringList({"LoaderOn", "LoaderOff", "RegisterClose"}));
     QVERIFY(app.screen("Login")->isVisible());
     QVERIFY(app.platform.dialogs.shown.isEmpty());
@@ -344,7 +325,7 @@ void TestRegister::otherReplies()
         app.platform.service.reply("register", reply);
     app.fill("12345678901", "ali@ornek.com", "abcd", true);
     QVERIFY(Tap::on("giris_btn"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
 
     QCOMPARE(app.recorder->ids, QStringList({"LoaderOn", "LoaderOff"}));
     QVERIFY(!app.screen("Loader")->isVisible());
@@ -360,7 +341,7 @@ void TestRegister::otherReplies()
     QVERIFY(app.form->checkbox()->check);
 
     QVERIFY(app.platform.dialogs.answer("Tamam"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QVERIFY(app.form->isVisible());
     QVERIFY(!app.recorder->ids.contains("RegisterClose"));
 }
@@ -378,7 +359,7 @@ void TestRegister::agreementTicksTheBox()
 
     // The backdrop takes the taps meant for the form beneath.
     QVERIFY(Tap::on("giris_btn"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QVERIFY(app.platform.dialogs.shown.isEmpty());
     QCOMPARE(app.recorder->ids, QStringList({"AgreementStart"}));
 
@@ -406,7 +387,7 @@ void TestRegister::agreementOpensAtItsStart()
     const QPointF middle(320, 600);
     Tap::drag(middle, middle - QPointF(0, 400), 10);
     app.platform.clock.advance(5000);
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QVERIFY(holder->y() < top);
 
     QVERIFY(Tap::on("sozlesme_btn"));

@@ -131,7 +131,7 @@ private slots:
         data.sendData(GeneralSettings::DOMAIN, {{"do", "op"}});
         record(&data, outcome);   // listening after the call is in time
         QVERIFY(outcome.events.isEmpty());
-        p.settle();
+        QVERIFY(p.settle());
         QCOMPARE(outcome.events, events);
     }
 
@@ -154,7 +154,7 @@ private slots:
         data.sendData(GeneralSettings::DOMAIN, {{"do", "login"}});
         record(&data, outcome);
         QVERIFY(outcome.events.isEmpty());
-        p.settle();
+        QVERIFY(p.settle());
         QCOMPARE(outcome.events, QStringList{"loaded:r=2"});
     }
 
@@ -182,7 +182,7 @@ private slots:
             if (left-- > 0)
                 throw std::runtime_error("a short record");
         });
-        p.settle();
+        QVERIFY(p.settle());
         QCOMPARE(seen, events);
     }
 
@@ -197,7 +197,7 @@ private slots:
         record(data, outcome);
         delete data;
         p.service.release("inbox", "x");
-        p.settle();
+        QVERIFY(p.settle());
         QVERIFY(outcome.events.isEmpty());
     }
 
@@ -213,7 +213,7 @@ private slots:
             ++calls;
             delete data.data();
         });
-        p.settle();
+        QVERIFY(p.settle());
         QCOMPARE(calls, 1);
         QVERIFY(data.isNull());
     }
@@ -243,7 +243,7 @@ private slots:
         const auto sent = p.service.last("login");
         QVERIFY(sent.url.toString().startsWith(GeneralSettings::DOMAIN + "?v="));
         QCOMPARE(sent.value("pass"), QStringLiteral("p+w"));
-        p.settle();
+        QVERIFY(p.settle());
         QCOMPARE(seen, events);
         QCOMPARE(clientAlive.use_count(), 1);
     }
@@ -294,7 +294,7 @@ private slots:
         User_db::IDENT_ID = "12345678901";
         User_db::TOKEN = "tok+en/1";
         User_db::tokenUpdate();
-        p.settle();
+        QVERIFY(p.settle());
         const auto sent = p.service.last("updatetoken");
         QCOMPARE(sent.names(), (QStringList{"do", "identid", "token"}));
         QCOMPARE(sent.value("identid"), QStringLiteral("12345678901"));

@@ -20,7 +20,7 @@ private slots:
         QCOMPARE(shown.buttons, QStringList{"Tamam"});
         QCOMPARE(dismissed, 0);
         QVERIFY(p.dialogs.answer("Tamam"));
-        p.settle();
+        QVERIFY(p.settle());
         QCOMPARE(dismissed, 1);
         QCOMPARE(Dialogs::UNEXPECTED_ERROR,
                  QStringLiteral("Beklenmeyen bir hata oluştu. Lütfen daha sonra tekrar deneyiniz."));
@@ -67,7 +67,7 @@ private slots:
             QCOMPARE(p.dialogs.last().buttons, (QStringList{"Evet", "Hayır"}));
             QVERIFY(seen.isEmpty());
             QVERIFY(p.dialogs.answer(button));
-            p.settle();
+            QVERIFY(p.settle());
         }
         QCOMPARE(seen, answers);
     }

@@ -38,11 +38,11 @@ private slots:
         p.protectedStore.setHolding(true);
         bool done = false;
         AppSharedObject::preload([&] { done = true; });
-        p.settle();
+        QVERIFY(p.settle());
         QVERIFY(!done);
         QCOMPARE(AppSharedObject::load("user_pass"), std::nullopt);
         p.protectedStore.releaseAll();
-        p.settle();
+        QVERIFY(p.settle());
         QVERIFY(done);
         QCOMPARE(AppSharedObject::load("user_pass"), std::optional<QString>("gizli"));
     }
@@ -66,14 +66,14 @@ private slots:
         }
         bool done = false;
         AppSharedObject::preload([&] { done = true; });
-        p.settle();
+        QVERIFY(p.settle());
         QVERIFY(done);
         QCOMPARE(AppSharedObject::load("user_pass"), std::nullopt);
 
         const QString pass = AppSharedObject::load("user_pass").value_or(QString());
         p.protectedStore.setFailing(false);
         AppSharedObject::save("user_pass", pass);   // what the home page does after the profile
-        p.settle();
+        QVERIFY(p.settle());
         QCOMPARE(p.protectedStore.writes, 0);
         if (failing)
             QCOMPARE(p.protectedStore.values.value("user_pass"), QStringLiteral("gizli"));

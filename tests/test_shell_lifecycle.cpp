@@ -49,7 +49,7 @@ struct Shell {
         if (arrange)
             arrange(platform);
         main = TestApp::start(platform);
-        platform.settle();
+        QVERIFY(platform.settle());
     }
 
     StartProject* shell() const { return main->shell(); }
@@ -80,7 +80,7 @@ struct Shell {
         platform.lifecycle.deactivate();
         platform.clock.advance(ms);
         platform.lifecycle.activate();
-        platform.settle();
+        QVERIFY(platform.settle());
     }
 
     TestPlatform platform;
@@ -355,7 +355,7 @@ void TestShellLifecycle::eventShare()
     Etkinlik_db::share_link = GeneralSettings::IMG_PATH + QStringLiteral("etkinlik/12.jpg");
 
     NavigationEvent::send(app.screen("EtkinlikOku"), QStringLiteral("EtkinlikPaylas"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
 
     QCOMPARE(app.platform.share.shares.size(), shares);
     if (shares) {
@@ -424,7 +424,7 @@ void TestShellLifecycle::firstActivationIsNoAbsence()
     app.platform.service.clearRequests();
 
     app.platform.lifecycle.activate();
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
 
     QCOMPARE(app.visible(), QStringList({"Kurs"}));
     QCOMPARE(reloadFlags(), QList<bool>(6, false));
@@ -437,17 +437,17 @@ void TestShellLifecycle::refusedLoginNeverOpensTheMemberArea()
     // A member logs in and the home page ends its start-up chain.
     User_db::IDENT_ID = MEMBER;
     app.send("LoginSuccess");
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     User_db::REGISTER = true;
     // Logout, then a login that the service refuses.
     NavigationEvent::send(app.screen("Hesabim"), QStringLiteral("OturumuKapat"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     auto* login = static_cast<Login*>(app.screen("Login"));
     login->identityField()->field()->typeText(QStringLiteral("99999999999"));
     login->passwordField()->field()->typeText(QStringLiteral("yanlis1"));
     app.platform.service.reply(QStringLiteral("login"), QStringLiteral("r=9"));
     QVERIFY(Tap::on(QStringLiteral("giris_btn")));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QVERIFY(app.platform.dialogs.answer(Dialogs::OK));
     QCOMPARE(User_db::IDENT_ID, QStringLiteral("99999999999"));   // the attempt stays in the member record
     app.platform.service.clearRequests();
@@ -496,7 +496,7 @@ void TestShellLifecycle::logout()
     clearReloadFlags();
 
     NavigationEvent::send(app.screen("Hesabim"), QStringLiteral("OturumuKapat"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
 
     QCOMPARE(app.visible(), QStringList({"Login"}));
     QVERIFY(!app.screen("Loader")->isVisible());
@@ -520,7 +520,7 @@ void TestShellLifecycle::maintenance()
     clearReloadFlags();
 
     NavigationEvent::send(app.screen("AnaSayfa"), QStringLiteral("BakimStart"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
 
     QCOMPARE(app.visible(), QStringList({"Bakim"}));
     QVERIFY(!app.screen("Loader")->isVisible());

@@ -56,7 +56,7 @@ struct Shell {
     {
         Holders::resetAll();
         main = TestApp::start(platform);
-        platform.settle();
+        QVERIFY(platform.settle());
         // Opening the home page only redraws it, so no request chain runs beside the navigation.
         User_db::profile_refresh = false;
     }
@@ -362,7 +362,7 @@ void TestShellNavigation::backKey()
     const bool loaderUp = app.screen("Loader")->isVisible();
 
     app.platform.lifecycle.pressBack();
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
 
     QCOMPARE(app.visible(), after);
     // The wait overlay stays until its own "LoaderOff"; no question is asked off the home page.
@@ -399,7 +399,7 @@ void TestShellNavigation::backChainOrder()
     NavigationRecorder sent(app.main->shell());
 
     app.platform.lifecycle.pressBack();
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
 
     QVERIFY2(sent.ids.contains(firstClose), qPrintable(sent.ids.join(' ')));
     QVERIFY2(!sent.ids.contains(nextClose), qPrintable(sent.ids.join(' ')));
@@ -438,7 +438,7 @@ void TestShellNavigation::quitQuestion()
     } else {
         QCOMPARE(app.platform.dialogs.shown.size(), 0);
     }
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(app.platform.lifecycle.quits, quits);
     QCOMPARE(app.visible(), QStringList({"AnaSayfa"}));
 }

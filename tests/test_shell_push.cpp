@@ -34,7 +34,7 @@ struct Shell {
         if (arrange)
             arrange(platform);
         main = TestApp::start(platform);
-        platform.settle();
+        QVERIFY(platform.settle());
     }
 
     DisplayObject* screen(const QString& name) const { return main->shell()->screen(name); }
@@ -148,7 +148,7 @@ void TestShellPush::tokenHandOver()
     app.platform.service.clearRequests();
 
     app.platform.push.registerToken(QStringLiteral("device-token-1"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
 
     QCOMPARE(User_db::TOKEN, QStringLiteral("device-token-1"));
     QCOMPARE(User_db::TOKEN_SUCCESS, stateAfter);
@@ -161,7 +161,7 @@ void TestShellPush::tokenHandOver()
 
     // Every later token while the profile came first is handed over again.
     app.platform.push.registerToken(QStringLiteral("device-token-2"));
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(app.platform.service.count(QStringLiteral("updatetoken")), posts * 2);
 }
 
@@ -169,7 +169,7 @@ void TestShellPush::registrationFailure()
 {
     Shell app;
     app.platform.push.failRegistration();
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
     QCOMPARE(User_db::TOKEN, QString());
     QCOMPARE(User_db::TOKEN_SUCCESS, QStringLiteral("0"));
     QCOMPARE(app.platform.dialogs.shown.size(), 0);
@@ -305,7 +305,7 @@ void TestShellPush::notification()
         app.platform.push.resumeFromNotification();
     else
         app.platform.push.dismissAlert();
-    app.platform.settle();
+    QVERIFY(app.platform.settle());
 
     QCOMPARE(QList<bool>({Kurs_db::list_refresh, Etkinlik_db::list_refresh, Anket_db::list_refresh,
                           Bildirim_db::list_refresh, Uyari_db::list_refresh}),

@@ -54,7 +54,7 @@ void TestShellQuit::quitFromTheHomePage()
     Platform::install(withRealLifecycle);
 
     auto main = TestApp::start(platform);
-    platform.settle();
+    QVERIFY(platform.settle());
     User_db::profile_refresh = false;   // the home page only redraws: no request chain beside the question
     main->shell()->appExit();
     main->shell()->screen(QStringLiteral("AnaSayfa"))->setVisible(true);

@@ -17,7 +17,7 @@
 //
 //   TestPlatform p;
 //   p.service.reply("login", "r=2");
-//   ... p.settle();
+//   ... QVERIFY(p.settle());
 //   p.dialogs.answer("Evet");
 //   p.clock.advance(301000);
 //
@@ -30,8 +30,9 @@ public:
     TestPlatform& operator=(const TestPlatform&) = delete;
 
     // Runs what is pending (posted events, zero-delay timers, the fake clock's timers due now)
-    // until nothing is left. Returns false if it had to give up on work that never ends.
-    bool settle();
+    // until nothing is left. Returns false if it had to give up on work that never ends; a test
+    // that ignored that would go on checking a half-run app, so the result must be looked at.
+    [[nodiscard]] bool settle();
 
     FakeMemberService service;
     FakeKeyValueStore store;
