@@ -395,7 +395,7 @@ void TestShellNavigation::backChainOrder()
     app.arrange({first, next});
     // The notification settings know their way back from where they were opened.
     if (first == QLatin1String("BildirimAyarlari") || next == QLatin1String("BildirimAyarlari"))
-        static_cast<BildirimAyarlari*>(app.screen("BildirimAyarlari"))->initialize(QStringLiteral("menu"));
+        static_cast<BildirimAyarlari*>(app.screen("BildirimAyarlari"))->open(QStringLiteral("menu"));
     NavigationRecorder sent(app.main->shell());
 
     app.platform.lifecycle.pressBack();

@@ -13,7 +13,7 @@
 #include "data/User_db.h"
 #include "data/Uyari_db.h"
 #include "events/NavigationEvent.h"
-#include "screens/StandInScreen.h"
+#include "screens/Screen.h"
 #include "settings/GeneralSettings.h"
 #include "support/TestApp.h"
 #include "support/TestPlatform.h"
@@ -313,8 +313,6 @@ void TestShellPush::notification()
     QVERIFY(!Ilan_db::list_refresh);
     QVERIFY(app.screen("Login")->isVisible());   // no screen opens for a notification
 
-    if (dynamic_cast<StandInScreen*>(app.screen("AnaSayfa")))
-        QSKIP("the home page is a stand-in: its badge refresh posts nothing");
     // The badge refresh starts with the unread counts.
     QCOMPARE(app.platform.service.heldCount(QStringLiteral("checkinbox")), chainEnded ? 1 : 0);
     if (chainEnded)   // nobody is logged in: the refresh asks for the identity number "0"
