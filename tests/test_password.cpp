@@ -65,6 +65,8 @@ private slots:
     void withoutDialogs();
     void boxesFocusTheirInputs();
     void backButton();
+    void replyAfterTheBackKeyClosedThePage_data();
+    void replyAfterTheBackKeyClosedThePage();
 };
 
 void TestPassword::opensEmptyOverTheAccountPage()
@@ -311,6 +313,47 @@ void TestPassword::inputsSitOverTheirBoxes()
         QCOMPARE(place.center().y(), box.center().y());
         QCOMPARE(place.width(), box.width());
     }
+}
+
+
+// The back key under the wait overlay closes the page; its reply still does its work when it
+// comes, but the page's inputs never show over the account page.
+void TestPassword::replyAfterTheBackKeyClosedThePage_data()
+{
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("success") << "r=s";
+    QTest::newRow("refusal") << "r=x";
+    QTest::newRow("transport failure") << "";
+}
+
+void TestPassword::replyAfterTheBackKeyClosedThePage()
+{
+    QFETCH(QString, outcome);
+    App app;
+    app.platform.service.hold("chpwd");
+    app.change("demo1234", "Yeni99");
+    QVERIFY(app.shown("Loader"));
+    QVERIFY(app.inputsHidden());
+
+    app.platform.lifecycle.pressBack();
+    QVERIFY(app.platform.settle());
+    QVERIFY(!app.page->isVisible());
+    QVERIFY(app.shown("Hesabim"));
+
+    QVERIFY(outcome.isEmpty() ? app.platform.service.releaseFailure("chpwd")
+                              : app.platform.service.release("chpwd", outcome));
+    QVERIFY(app.platform.settle());
+    QVERIFY(!app.shown("Loader"));
+    QVERIFY(app.inputsHidden());
+    QVERIFY(app.platform.dialogs.isOpen());
+    const bool changed = outcome == QLatin1String("r=s");
+    QCOMPARE(User_db::PASS, changed ? QString("Yeni99") : QString("demo1234"));
+    QCOMPARE(app.platform.protectedStore.values.value("user_pass"), changed ? QString("Yeni99") : QString());
+    QVERIFY(app.platform.dialogs.answer("Tamam"));
+    QVERIFY(app.platform.settle());
+    QVERIFY(app.inputsHidden());
+    QVERIFY(app.shown("Hesabim"));
+    QVERIFY(!app.page->isVisible());
 }
 
 QTEST_MAIN(TestPassword)
