@@ -10,11 +10,14 @@
 #include "data/Tags_db.h"
 #include "data/User_db.h"
 #include "data/Uyari_db.h"
+#include "events/NavigationEvent.h"
 #include "platform/display/TextLabel.h"
 #include "screens/AnaSayfa.h"
+#include "screens/Login.h"
 #include "screens/MenuList.h"
 #include "screens/list/MenuListClip.h"
 #include "settings/GeneralSettings.h"
+#include "utils/FormField.h"
 #include "support/NavigationRecorder.h"
 #include "support/Tap.h"
 #include "support/TestApp.h"
@@ -133,6 +136,7 @@ private slots:
     void updateServiceRefreshesTheBadges();
     void titleBarAreas_data();
     void titleBarAreas();
+    void chainOfALoginThatEndedChangesNothing();
 };
 
 void TestHome::chainRunsInOrderWithItsFields()
@@ -696,6 +700,34 @@ void TestHome::titleBarAreas()
     QCOMPARE(app.recorder->ids, id.isEmpty() ? QStringList{} : QStringList{id});
     const DisplayObject* title = app.home->findByName(QStringLiteral("title_txt"));
     QCOMPARE(static_cast<const TextLabel*>(title)->text(), QStringLiteral("ZUK Veskar"));
+}
+
+// A chain still under way when the member logs out belongs to that login: its later replies
+// neither take down the next login's wait overlay nor become the next member's badges.
+void TestHome::chainOfALoginThatEndedChangesNothing()
+{
+    Home app([](TestPlatform& p) { p.service.hold("checkinbox"); });
+    QCOMPARE(app.platform.service.heldCount("checkinbox"), 1);
+    NavigationEvent::send(app.home, QStringLiteral("OturumuKapat"));
+    QVERIFY(app.platform.settle());
+    QVERIFY(app.visible("Login"));
+
+    // The next member logs in and waits.
+    auto* login = static_cast<Login*>(app.main->shell()->screen(QStringLiteral("Login")));
+    app.platform.service.hold("login");
+    login->identityField()->field()->typeText(QStringLiteral("20000000010"));
+    login->passwordField()->field()->typeText(QStringLiteral("pw2"));
+    QVERIFY(Tap::on(QStringLiteral("giris_btn")));
+    QVERIFY(app.platform.settle());
+    QVERIFY(app.loaderUp());
+
+    app.platform.service.clearRequests();
+    QVERIFY(app.platform.service.release("checkinbox", QStringLiteral("1~5|2~3")));
+    QVERIFY(app.platform.settle());
+    QVERIFY(app.loaderUp());
+    QCOMPARE(app.chainOps(), QStringList());
+    for (const MenuEntry& entry : std::as_const(Menu_db::list_ar))
+        QCOMPARE(entry.count, 0.0);
 }
 
 QTEST_MAIN(TestHome)
