@@ -74,6 +74,8 @@ struct App : ScreenTest {
 class TestLogin : public QObject {
     Q_OBJECT
 private slots:
+    void replyAfterTheAppIsGone_data();
+    void replyAfterTheAppIsGone();
     void opensWithEmptyFieldsAndTheirSettings();
     void typedCharacters_data();
     void typedCharacters();
@@ -484,6 +486,37 @@ void TestLogin::splashShowsTheLogoAndItsText()
     QVERIFY(!splash->isVisible());
     splash->initialize();
     QVERIFY(splash->isVisible());
+}
+
+// A reply that comes after the app was taken down (its screens deleted) runs nothing of theirs:
+// the login's own reply, and the profile that a successful login goes on to load.
+void TestLogin::replyAfterTheAppIsGone_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("login reply") << "login" << false;
+    QTest::newRow("login failure") << "login" << true;
+    QTest::newRow("profile reply") << "profile" << false;
+    QTest::newRow("profile failure") << "profile" << true;
+}
+
+void TestLogin::replyAfterTheAppIsGone()
+{
+    QFETCH(QString, held);
+    QFETCH(bool, fails);
+    App app;
+    app.platform.service.reply("login", "r=2");
+    app.platform.service.reply("profile", "48217~10000000146");
+    app.platform.service.hold(held);
+    app.submit();
+    QVERIFY(app.platform.settle());
+    QCOMPARE(app.platform.service.heldCount(held), 1);
+
+    app.recorder.reset();
+    app.main.reset();
+    QVERIFY(fails ? app.platform.service.releaseFailure(held) : app.platform.service.release(held));
+    QVERIFY(app.platform.settle());
+    QVERIFY(app.platform.dialogs.shown.isEmpty());
 }
 
 QTEST_MAIN(TestLogin)
