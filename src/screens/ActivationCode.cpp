@@ -7,24 +7,14 @@
 #include "utils/Dialogs.h"
 #include "utils/FormatUtil.h"
 #include "utils/ScreenFrame.h"
-#include <QPointer>
 
 namespace {
 const auto scaled = GeneralSettings::scaled;
-const QString INFO = QStringLiteral("Bilgi!");
-const QString WARNING = QStringLiteral("Uyarı");
 }  // namespace
 
 ActivationCode::ActivationCode() : FormScreen(QStringLiteral("ActivationCode")) {}
 
 ActivationCode::~ActivationCode() = default;
-
-void ActivationCode::addedToStage()
-{
-    drawGame();
-    stageTextLoader();
-    ScreenFrame::routeTaps(this, [this](const QString& name) { touchBegan(name); });
-}
 
 void ActivationCode::drawGame()
 {
@@ -74,11 +64,11 @@ void ActivationCode::initialize()
 void ActivationCode::gonderClick()
 {
     if (m_sicil->text().isEmpty()) {
-        Dialogs::alert(INFO, QStringLiteral("Lütfen TC Kimlik numaranızı giriniz."), Dialogs::OK);
+        Dialogs::alert(Dialogs::INFO_TITLE, QStringLiteral("Lütfen TC Kimlik numaranızı giriniz."), Dialogs::OK);
         return;
     }
     if (!FormatUtil::isValidEmail(m_posta->text())) {
-        Dialogs::alert(INFO, QStringLiteral("Lütfen E-Posta adresinizi doğru girdiğinizden emin olunuz."), Dialogs::OK);
+        Dialogs::alert(Dialogs::INFO_TITLE, QStringLiteral("Lütfen E-Posta adresinizi doğru girdiğinizden emin olunuz."), Dialogs::OK);
         return;
     }
     waitRequest(QStringLiteral("Aktivasyon Kodu Gönderiliyor\n\nLütfen Bekleyiniz."),
@@ -91,18 +81,12 @@ void ActivationCode::gonderClick()
 Screen::AfterReply ActivationCode::gonderReply(const QString& reply)
 {
     if (reply == QLatin1String("r=s")) {
-        QPointer<ActivationCode> self(this);
-        Dialogs::alert(INFO,
-                       QStringLiteral("Az önce E-Posta adresinize bir aktivasyon linki gönderdik. Uygulamayı "
-                                      "kullanabilmeniz için, aktivasyon linkine tıklayarak hesabınızı doğrulamanız "
-                                      "gerekmektedir."),
-                       Dialogs::OK, [self] {
-                           if (self)
-                               self->backClick();
-                       });
+        closeAfterMessage(QStringLiteral("Az önce E-Posta adresinize bir aktivasyon linki gönderdik. Uygulamayı "
+                                         "kullanabilmeniz için, aktivasyon linkine tıklayarak hesabınızı "
+                                         "doğrulamanız gerekmektedir."));
         return AfterReply::KeepInputsHidden;
     }
-    Dialogs::alert(WARNING,
+    Dialogs::alert(Dialogs::WARNING_TITLE,
                    reply == QLatin1String("r=x")
                        ? QStringLiteral("Girmiş olduğunuz bilgiler hatalı görünüyor. Lütfen tekrar deneyiniz.")
                        : Dialogs::UNEXPECTED_ERROR,

@@ -14,13 +14,10 @@ public:
     FormField* sicilField() const { return m_sicil; }
     FormField* postaField() const { return m_posta; }
 
-protected:
-    void addedToStage() override;
-
 private:
-    void drawGame();
-    void stageTextLoader();
-    void touchBegan(const QString& name);
+    void drawGame() override;
+    void stageTextLoader() override;
+    void touchBegan(const QString& name) override;
     void gonderClick();
     AfterReply gonderReply(const QString& reply);
 

@@ -9,24 +9,14 @@
 #include "utils/Dialogs.h"
 #include "utils/FormatUtil.h"
 #include "utils/ScreenFrame.h"
-#include <QPointer>
 
 namespace {
 const auto scaled = GeneralSettings::scaled;
-const QString INFO = QStringLiteral("Bilgi!");
-const QString WARNING = QStringLiteral("Uyarı");
 }  // namespace
 
 Forgot::Forgot() : FormScreen(QStringLiteral("Forgot")) {}
 
 Forgot::~Forgot() = default;
-
-void Forgot::addedToStage()
-{
-    drawGame();
-    stageTextLoader();
-    ScreenFrame::routeTaps(this, [this](const QString& name) { touchBegan(name); });
-}
 
 void Forgot::drawGame()
 {
@@ -66,7 +56,7 @@ void Forgot::initialize()
 void Forgot::girisClick()
 {
     if (!FormatUtil::isValidEmail(m_user->text())) {
-        Dialogs::alert(INFO, QStringLiteral("Lütfen E-Posta adresinizi doğru girdiğinizden emin olunuz."), Dialogs::OK);
+        Dialogs::alert(Dialogs::INFO_TITLE, QStringLiteral("Lütfen E-Posta adresinizi doğru girdiğinizden emin olunuz."), Dialogs::OK);
         return;
     }
     waitRequest(QStringLiteral("İşleminiz Yapılıyor\n\nLütfen Bekleyiniz."),
@@ -78,14 +68,10 @@ void Forgot::girisClick()
 Screen::AfterReply Forgot::forgotReply(const QString& reply)
 {
     if (reply == QLatin1String("r=s")) {
-        QPointer<Forgot> self(this);
-        Dialogs::alert(INFO, QStringLiteral("Parolanız E-Posta adresine gönderildi."), Dialogs::OK, [self] {
-            if (self)
-                self->backClick();
-        });
+        closeAfterMessage(QStringLiteral("Parolanız E-Posta adresine gönderildi."));
         return AfterReply::KeepInputsHidden;
     }
-    Dialogs::alert(WARNING,
+    Dialogs::alert(Dialogs::WARNING_TITLE,
                    reply == QLatin1String("r=x") ? QStringLiteral("Üye veritabanımızda kaydınız bulunmamaktadır.")
                                                  : Dialogs::UNEXPECTED_ERROR,
                    Dialogs::OK);

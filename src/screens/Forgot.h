@@ -12,13 +12,10 @@ public:
 
     FormField* userField() const { return m_user; }
 
-protected:
-    void addedToStage() override;
-
 private:
-    void drawGame();
-    void stageTextLoader();
-    void touchBegan(const QString& name);
+    void drawGame() override;
+    void stageTextLoader() override;
+    void touchBegan(const QString& name) override;
     void girisClick();
     AfterReply forgotReply(const QString& reply);
 

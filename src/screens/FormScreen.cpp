@@ -1,10 +1,13 @@
 #include "screens/FormScreen.h"
 #include "platform/display/Asset.h"
+#include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
 #include "utils/CreateTextField.h"
+#include "utils/Dialogs.h"
+#include <QPointer>
 #include "utils/ScreenFrame.h"
 
 namespace {
@@ -20,6 +23,29 @@ constexpr qreal BUTTON_HEIGHT = 90;
 FormScreen::FormScreen(const QString& name) : Screen(name) {}
 
 FormScreen::~FormScreen() = default;
+
+void FormScreen::addedToStage()
+{
+    drawGame();
+    stageTextLoader();
+    addEventListener(PointerEvent::CLICK, [this](Event& e) {
+        auto* hit = dynamic_cast<DisplayObject*>(e.target());
+        if (!hit)
+            return;
+        const auto& tap = static_cast<const PointerEvent&>(e);
+        m_tapPosition = QPointF(tap.stageX(), tap.stageY());
+        touchBegan(hit->name());
+    });
+}
+
+void FormScreen::closeAfterMessage(const QString& message)
+{
+    QPointer<FormScreen> self(this);
+    Dialogs::alert(Dialogs::INFO_TITLE, message, Dialogs::OK, [self] {
+        if (self)
+            self->backClick();
+    });
+}
 
 void FormScreen::initialize()
 {

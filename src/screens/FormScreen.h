@@ -22,6 +22,19 @@ public:
     void initialize() override;
 
 protected:
+    // Builds the page (drawGame), sets up its native inputs (stageTextLoader) and sends every tap
+    // to touchBegan with the name of the element hit.
+    void addedToStage() override;
+    virtual void drawGame() = 0;
+    virtual void stageTextLoader() = 0;
+    virtual void touchBegan(const QString& name) = 0;
+    // Where the tap touchBegan is handling landed, in stage pixels: for an element whose parts do
+    // different things.
+    QPointF tapPosition() const { return m_tapPosition; }
+
+    // The message of a request that went through; its dismissal closes the page.
+    void closeAfterMessage(const QString& message);
+
     // A field's box of the form's width, centred across the screen, with its top at top (pixels).
     static QRectF fieldBox(qreal top);
     static qreal fieldHeight();
@@ -48,4 +61,5 @@ protected:
 
 private:
     std::vector<std::unique_ptr<FormField>> m_fields;
+    QPointF m_tapPosition;
 };

@@ -15,25 +15,9 @@
 #include "utils/Dialogs.h"
 #include "utils/ScreenFrame.h"
 
-namespace {
-const QString WARNING = QStringLiteral("Uyarı");
-
-}  // namespace
-
 Login::Login() : FormScreen(QStringLiteral("Login")) {}
 
 Login::~Login() = default;
-
-void Login::addedToStage()
-{
-    drawGame();
-    stageTextLoader();
-    addEventListener(PointerEvent::CLICK, [this](Event& e) {
-        // The forgotten-password link lies over the password box: where the tap lands decides.
-        if (auto* hit = dynamic_cast<DisplayObject*>(e.target()))
-            touchBegan(hit->name(), static_cast<const PointerEvent&>(e).stageX());
-    });
-}
 
 void Login::drawGame()
 {
@@ -106,10 +90,11 @@ void Login::initialize()
     AnalyticsHelper::trackScreenView(QStringLiteral("Login"));
 }
 
-void Login::touchBegan(const QString& name, qreal stageX)
+void Login::touchBegan(const QString& name)
 {
     if (name == QLatin1String("parola_bg")) {
-        if (stageX > m_forgotLink->scenePos().x())
+        // The forgotten-password link lies over the password box: where the tap lands decides.
+        if (tapPosition().x() > m_forgotLink->scenePos().x())
             NavigationEvent::send(this, NavigationId::ForgotStart);
     } else if (name == QLatin1String("giris_btn")) {
         girisClick();
@@ -123,7 +108,7 @@ void Login::girisClick()
     const QString identId = m_identity->text();
     const QString password = m_password->text();
     if (identId.isEmpty() || password.isEmpty()) {
-        Dialogs::alert(QStringLiteral("Bilgi!"), QStringLiteral("Lütfen bilgileri doğru girdiğinizden emin olunuz."),
+        Dialogs::alert(Dialogs::INFO_TITLE, QStringLiteral("Lütfen bilgileri doğru girdiğinizden emin olunuz."),
                        Dialogs::OK);
         return;
     }
@@ -149,13 +134,13 @@ Screen::AfterReply Login::loginReply(const QString& reply)
         return AfterReply::KeepInputsHidden;
     }
     if (reply == QLatin1String("r=e")) {
-        Dialogs::alert(WARNING,
+        Dialogs::alert(Dialogs::WARNING_TITLE,
                        QStringLiteral("Sizlere daha iyi hizmet verebilmek için bakım çalışması yapıyoruz. Lütfen daha "
                                       "sonra tekrar deneyiniz."),
                        QStringLiteral("Kapat"));
     } else if (reply == QLatin1String("r=0")) {
         Dialogs::confirm(
-            WARNING,
+            Dialogs::WARNING_TITLE,
             QStringLiteral("Veritabanımızda kaydınız bulunamadı. Lütfen giriş yapmadan önce kaydınızı yapınız."),
             QStringLiteral("Kayıt Ol"), QStringLiteral("Kapat"),
             [this](const QString& label) {
@@ -164,7 +149,7 @@ Screen::AfterReply Login::loginReply(const QString& reply)
             },
             Dialogs::WithoutDialogs::AnswerYes);
     } else if (reply == QLatin1String("r=1")) {
-        Dialogs::confirm(WARNING,
+        Dialogs::confirm(Dialogs::WARNING_TITLE,
                          QStringLiteral("Lütfen E-Posta adresinize gönderilen aktivasyon linkine tıklayınız. Eğer "
                                         "aktivasyon postası hala gelmediyse tekrar istekte bulununuz."),
                          QStringLiteral("Aktivasyon Maili Tekrar Gönder"), QStringLiteral("Kapat"),
@@ -174,7 +159,7 @@ Screen::AfterReply Login::loginReply(const QString& reply)
                          },
                          Dialogs::WithoutDialogs::AnswerYes);
     } else if (reply == QLatin1String("r=3")) {
-        Dialogs::confirm(WARNING,
+        Dialogs::confirm(Dialogs::WARNING_TITLE,
                          QStringLiteral("Bu hesap başka bir cihazda etkin görünüyor. Cihaz değişikliği talebinde "
                                         "bulunmak istiyor musunuz?"),
                          QStringLiteral("Evet"), QStringLiteral("Hayır"),
@@ -184,7 +169,7 @@ Screen::AfterReply Login::loginReply(const QString& reply)
                          },
                          Dialogs::WithoutDialogs::DoNothing);
     } else {
-        Dialogs::alert(WARNING,
+        Dialogs::alert(Dialogs::WARNING_TITLE,
                        QStringLiteral("Girmiş olduğunuz bilgiler hatalı görünüyor. Lütfen kontrol edip tekrar giriş "
                                       "yapınız."),
                        Dialogs::OK);
@@ -202,12 +187,12 @@ void Login::cihazDegisikligi()
                 },
                 [](const QString& reply) {
                     if (reply == QLatin1String("r=s"))
-                        Dialogs::alert(WARNING,
+                        Dialogs::alert(Dialogs::WARNING_TITLE,
                                        QStringLiteral("Cihaz değişikliği talebiniz sistem yöneticisine iletildi. En "
                                                       "kısa sürede sizinle iletişime geçilecektir."),
                                        Dialogs::OK);
                     else
-                        Dialogs::alert(WARNING, Dialogs::UNEXPECTED_ERROR, Dialogs::OK);
+                        Dialogs::alert(Dialogs::WARNING_TITLE, Dialogs::UNEXPECTED_ERROR, Dialogs::OK);
                     return AfterReply::ShowInputs;
                 });
 }

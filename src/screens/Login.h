@@ -17,13 +17,10 @@ public:
     FormField* identityField() const { return m_identity; }
     FormField* passwordField() const { return m_password; }
 
-protected:
-    void addedToStage() override;
-
 private:
-    void drawGame();
-    void stageTextLoader();
-    void touchBegan(const QString& name, qreal stageX);
+    void drawGame() override;
+    void stageTextLoader() override;
+    void touchBegan(const QString& name) override;
     void girisClick();
     AfterReply loginReply(const QString& reply);
     void cihazDegisikligi();

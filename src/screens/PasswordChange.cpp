@@ -8,23 +8,14 @@
 #include "settings/GeneralSettings.h"
 #include "utils/Dialogs.h"
 #include "utils/ScreenFrame.h"
-#include <QPointer>
 
 namespace {
 const auto scaled = GeneralSettings::scaled;
-const QString INFO = QStringLiteral("Bilgi!");
 }  // namespace
 
 PasswordChange::PasswordChange() : FormScreen(QStringLiteral("PasswordChange")) {}
 
 PasswordChange::~PasswordChange() = default;
-
-void PasswordChange::addedToStage()
-{
-    drawGame();
-    stageTextLoader();
-    ScreenFrame::routeTaps(this, [this](const QString& name) { touchBegan(name); });
-}
 
 void PasswordChange::drawGame()
 {
@@ -71,11 +62,11 @@ void PasswordChange::touchBegan(const QString& name)
 void PasswordChange::gonderClick()
 {
     if (m_user->text().isEmpty() || m_parola->text().isEmpty()) {
-        Dialogs::alert(INFO, QStringLiteral("Lütfen bilgileri doğru girdiğinizden emin olunuz."), Dialogs::OK);
+        Dialogs::alert(Dialogs::INFO_TITLE, QStringLiteral("Lütfen bilgileri doğru girdiğinizden emin olunuz."), Dialogs::OK);
         return;
     }
     if (m_user->text() != User_db::PASS) {
-        Dialogs::alert(INFO, QStringLiteral("Eski parolanızı yanlış girdiğiniz."), Dialogs::OK);
+        Dialogs::alert(Dialogs::INFO_TITLE, QStringLiteral("Eski parolanızı yanlış girdiğiniz."), Dialogs::OK);
         return;
     }
     const QString password = m_parola->text();
@@ -89,7 +80,7 @@ void PasswordChange::gonderClick()
 Screen::AfterReply PasswordChange::chpwdReply(const QString& reply, const QString& password)
 {
     if (reply != QLatin1String("r=s")) {
-        Dialogs::alert(QStringLiteral("Uyarı"),
+        Dialogs::alert(Dialogs::WARNING_TITLE,
                        QStringLiteral("Girmiş olduğunuz bilgiler hatalı görünüyor. Lütfen kontrol edip tekrar giriş "
                                       "yapınız."),
                        Dialogs::OK);
@@ -100,10 +91,6 @@ Screen::AfterReply PasswordChange::chpwdReply(const QString& reply, const QStrin
     User_db::PASS = password;
     // The password lives only in the device's protected store, never in the plain one.
     AppSharedObject::save(AppSharedObject::USER_PASS, password);
-    QPointer<PasswordChange> self(this);
-    Dialogs::alert(INFO, QStringLiteral("Şifreniz başarıyla değiştirildi."), Dialogs::OK, [self] {
-        if (self)
-            self->backClick();
-    });
+    closeAfterMessage(QStringLiteral("Şifreniz başarıyla değiştirildi."));
     return AfterReply::KeepInputsHidden;
 }

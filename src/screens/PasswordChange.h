@@ -12,13 +12,10 @@ public:
     FormField* userField() const { return m_user; }     // the old password
     FormField* parolaField() const { return m_parola; } // the new password
 
-protected:
-    void addedToStage() override;
-
 private:
-    void drawGame();
-    void stageTextLoader();
-    void touchBegan(const QString& name);
+    void drawGame() override;
+    void stageTextLoader() override;
+    void touchBegan(const QString& name) override;
     void gonderClick();
     AfterReply chpwdReply(const QString& reply, const QString& password);
 

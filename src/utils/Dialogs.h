@@ -9,6 +9,9 @@ class Dialogs {
 public:
     enum class WithoutDialogs { AnswerYes, DoNothing };
 
+    // A field check before a request is information; a refusal or failure is a warning.
+    static inline const QString INFO_TITLE = QStringLiteral("Bilgi!");
+    static inline const QString WARNING_TITLE = QStringLiteral("Uyarı");
     static inline const QString CONNECTION_TITLE = QStringLiteral("Bağlantı Sağlanamadı!");
     static inline const QString CONNECTION_MESSAGE = QStringLiteral(
         "Aktif bir internet bağlantısına sahip olduğunuzdan emin olunuz. Lütfen daha sonra tekrar deneyiniz.");
