@@ -2,6 +2,7 @@
 // states, the yes/no answers read by their labels, logout, and the way to the password change.
 #include "data/User_db.h"
 #include "platform/display/Snapshot.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "screens/Hesabim.h"
 #include "settings/ColorSettings.h"
@@ -17,10 +18,24 @@ const QString UPDATE_QUESTION = QStringLiteral(
 const QString SEND = QStringLiteral("Güncelleme İsteği Gönder");
 const QString LOGOUT = QStringLiteral("Oturumu Kapat");
 const QColor GREY(0x99, 0x99, 0x99);
+const QColor UNDERLINE(0xB8, 0xBB, 0xBC);
+const QString THREE_LINES =
+    QStringLiteral("Atatürk Bulvarı Mühendisler Sitesi B Blok Kat 4 Daire 12 Cumhuriyet Mahallesi Merkez Veskar");
+
+// Within one step a channel: finds a colour drawn in full, and never takes the blended edge of
+// grey text (equal channels) for the underline's grey.
+bool near(QRgb pixel, const QColor& colour)
+{
+    return qAbs(qRed(pixel) - colour.red()) <= 1 && qAbs(qGreen(pixel) - colour.green()) <= 1
+        && qAbs(qBlue(pixel) - colour.blue()) <= 1;
+}
+
+QRectF onStage(const DisplayObject* element) { return element->mapRectToScene(element->contentBounds()); }
 
 // A logged-in member on the home page; the account page is opened from it.
 struct App : ScreenTest {
-    explicit App(bool withProfile = true)
+    explicit App(bool withProfile = true, const QSize& screen = QSize(640, 1136))
+        : ScreenTest(Device::Desktop, QString(), [screen](TestPlatform& p) { p.device.screen = screen; })
     {
         record(QStringLiteral("Hesabim"));
         if (withProfile) {
@@ -58,6 +73,42 @@ struct App : ScreenTest {
         QVERIFY(platform.settle());
     }
 
+    QList<DisplayObject*> rows() const
+    {
+        QList<DisplayObject*> rows;
+        for (const TextLabel* value : page->values)
+            rows << value->parentObject();
+        return rows;
+    }
+
+    // Renders the page, keeps the picture for people to look at, and checks what was drawn: the
+    // title bar, each row's grey underline along its whole bottom, and the update label in its
+    // colour with no underline running through it.
+    void checkPicture(const QString& name)
+    {
+        const QImage image = main->stage()->render();
+        QVERIFY(!Snapshot::save(image, name).isEmpty());
+        QVERIFY(near(image.pixel(image.width() / 2, 3), ColorSettings::navigation_bar_bg));
+        for (const DisplayObject* row : rows()) {
+            const QRectF r = onStage(row);
+            // The line is 2 pixels high: the pixel row wholly inside it, wherever the row lands.
+            const int y = int(std::ceil(r.bottom() - 2));
+            for (const int x : {int(std::ceil(r.left())), int(r.center().x()), int(r.right()) - 1})
+                QVERIFY2(near(image.pixel(x, y), UNDERLINE), qPrintable(row->name()));
+            QVERIFY2(near(image.pixel(int(r.center().x()), y - 4), Qt::white), qPrintable(row->name()));
+        }
+        const QRect label = onStage(page->guncelle_txt).toAlignedRect() & image.rect();
+        QVERIFY(!label.isEmpty());
+        int ink = 0;
+        for (int y = label.top(); y <= label.bottom(); ++y) {
+            for (int x = label.left(); x <= label.right(); ++x) {
+                QVERIFY2(!near(image.pixel(x, y), UNDERLINE), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                ink += near(image.pixel(x, y), page->guncelle_txt->color());
+            }
+        }
+        QVERIFY(ink > 100);
+    }
+
     Hesabim* page = screen<Hesabim>(QStringLiteral("Hesabim"));
 };
 }  // namespace
@@ -68,6 +119,8 @@ private slots:
     void showsTheProfileAndSendsNothing();
     void withoutAProfile();
     void longAddressWraps();
+    void offerStaysBelowTheAddress_data();
+    void offerStaysBelowTheAddress();
     void updateRequest_data();
     void updateRequest();
     void updateRequestDeclined();
@@ -96,7 +149,7 @@ void TestAccount::showsTheProfileAndSendsNothing()
     User_db::PASS = "a";
     app.open();
     QCOMPARE(app.page->values.at(3)->text(), QString("******"));
-    QVERIFY(!Snapshot::save(*app.main->stage(), "account").isEmpty());
+    app.checkPicture("account");
 }
 
 void TestAccount::withoutAProfile()
@@ -110,13 +163,15 @@ void TestAccount::withoutAProfile()
     QCOMPARE(app.page->guncelle_txt->color(), GREY);
     QVERIFY(!app.page->guncelle_btn->isVisible());
     QVERIFY(!Tap::on("guncelle_btn"));
+    app.checkPicture("account_without_profile");
 }
 
 void TestAccount::longAddressWraps()
 {
     App app;
     const qreal oneLine = app.page->adres_mc->graphics().bounds().height();
-    User_db::ADRES = "Atatürk Bulvarı Mühendisler Sitesi B Blok Kat 4 Daire 12 Cumhuriyet Mahallesi Merkez Veskar";
+    const qreal offerTop = app.page->guncelle_btn->y();
+    User_db::ADRES = THREE_LINES;
     app.open();
     const TextLabel* address = app.page->values.last();
     QVERIFY(address->lineCount() > 1);
@@ -124,12 +179,73 @@ void TestAccount::longAddressWraps()
     QVERIFY(height > oneLine);
     // The underline lies under the last line of the address.
     QVERIFY(height >= address->y() + address->textHeight());
-    QVERIFY(!Snapshot::save(*app.main->stage(), "account_long_address").isEmpty());
+    app.checkPicture("account_long_address");
 
-    // The next opening with a short address draws the one-line row again.
+    // The next opening with a short address draws the one-line row again, the offer in its place.
     User_db::ADRES = "Veskar";
     app.open();
     QCOMPARE(app.page->adres_mc->graphics().bounds().height(), oneLine);
+    QCOMPARE(app.page->guncelle_btn->y(), offerTop);
+}
+
+void TestAccount::offerStaysBelowTheAddress_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("lines");   // 0: too long for the page, cut
+    const QString tooLong = QStringList(6, THREE_LINES).join(' ');
+    for (const QSize screen : {QSize(640, 1136), QSize(1080, 1920)}) {
+        const QString size = QStringLiteral("%1x%2 ").arg(screen.width()).arg(screen.height());
+        QTest::newRow(qPrintable(size + "one line")) << screen << "Cumhuriyet Mah. Demo Sok. No: 1 Veskar" << 1;
+        QTest::newRow(qPrintable(size + "three lines")) << screen << THREE_LINES << 3;
+        QTest::newRow(qPrintable(size + "too long")) << screen << tooLong << 0;
+    }
+}
+
+void TestAccount::offerStaysBelowTheAddress()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, address);
+    QFETCH(int, lines);
+    App app(true, screen);
+    User_db::ADRES = address;
+    app.open();
+
+    const TextLabel* value = app.page->values.last();
+    if (lines > 0) {
+        QCOMPARE(value->text(), address);
+        QCOMPARE(value->lineCount(), lines);
+    } else {
+        // Cut after a whole word, and still more than one line of it shown.
+        QVERIFY(value->text().endsWith(QStringLiteral("…")));
+        QVERIFY(address.startsWith(value->text().chopped(1) + ' '));
+        QVERIFY(value->lineCount() >= 3);
+    }
+
+    // Rows top to bottom, none over the next, and the offer below the last underline, on the page.
+    const QList<DisplayObject*> rows = app.rows();
+    QCOMPARE(rows.last(), app.page->adres_mc);
+    for (int i = 1; i < rows.size(); ++i)
+        QVERIFY2(onStage(rows.at(i)).top() >= onStage(rows.at(i - 1)).bottom(), qPrintable(rows.at(i)->name()));
+    const QRectF row = onStage(app.page->adres_mc);
+    const QRectF button = onStage(app.page->guncelle_btn);
+    const QRectF label = onStage(app.page->guncelle_txt);
+    QVERIFY(button.top() >= row.bottom());
+    QVERIFY(label.top() >= row.bottom());
+    QVERIFY(button.contains(label.center()));
+    QVERIFY(button.bottom() <= screen.height());
+    QVERIFY(label.bottom() <= screen.height());
+    app.checkPicture(QStringLiteral("account_offer_%1x%2_%3")
+                         .arg(screen.width())
+                         .arg(screen.height())
+                         .arg(lines > 0 ? QString::number(lines) : QStringLiteral("cut")));
+
+    // Each takes its own taps.
+    QCOMPARE(app.main->stage()->hitTest(Tap::centreOf(value))->name(), QString("adres_mc"));
+    QCOMPARE(app.main->stage()->hitTest(label.center())->name(), QString("guncelle_btn"));
+    Tap::at(label.center());
+    QVERIFY(app.platform.dialogs.isOpen());
+    QCOMPARE(app.platform.dialogs.current().message, UPDATE_QUESTION);
 }
 
 void TestAccount::updateRequest_data()

@@ -14,6 +14,7 @@
 #include "utils/Dialogs.h"
 #include "utils/ScreenFrame.h"
 #include <QPointer>
+#include <QRegularExpression>
 
 namespace {
 const auto scaled = GeneralSettings::scaled;
@@ -21,11 +22,14 @@ const auto textSize = FontSettings::textSize;
 
 const QColor GREY(0x99, 0x99, 0x99);
 const QColor DARK(0x42, 0x42, 0x42);
+const QString ELLIPSIS = QStringLiteral("…");
 constexpr qreal TITLE_SIZE = 20;
 constexpr qreal VALUE_SIZE = 26;
 constexpr qreal ROW_GAP = 20;
 constexpr qreal ROW_PADDING = 30;   // the row's height beyond its title and value
 constexpr qreal TITLE_TOP = 10;
+constexpr qreal OFFER_HEIGHT = 80;   // the update offer's tap area, at the bottom of the page
+constexpr qreal OFFER_MARGIN = 10;   // below it
 }  // namespace
 
 Hesabim::Hesabim() : Screen(QStringLiteral("Hesabim")) {}
@@ -100,17 +104,15 @@ void Hesabim::drawGame()
     link->setY(passwordValue->y() + (m_valueLineHeight - link->textHeight()) / 2);
     sifre_mc->addChild(link);
 
+    // The offer's place follows the rows above it; layOut sets it once they are filled.
     const qreal buttonWidth = screen.width() - scaled(40);
-    const qreal buttonHeight = scaled(80);
     guncelle_btn = new DisplayObject(QStringLiteral("guncelle_btn"));
-    guncelle_btn->graphics().fillRect(QRectF(0, 0, buttonWidth, buttonHeight), Qt::black, 0.0);
-    guncelle_btn->setPos((screen.width() - buttonWidth) / 2, screen.height() - buttonHeight - scaled(10));
+    guncelle_btn->setX((screen.width() - buttonWidth) / 2);
     addChild(guncelle_btn);
     guncelle_txt = new TextLabel(QStringLiteral("guncelle_txt"));
     guncelle_txt->setTapEnabled(false);
     CreateTextField::action(guncelle_txt, UPDATE_OFFER, textSize(26), QStringLiteral("center"),
                             FontSettings::semiBoldFont, buttonWidth, 0, guncelle_btn->x(), 0, ColorSettings::text_blue);
-    guncelle_txt->setY(guncelle_btn->y() + (buttonHeight - guncelle_txt->textHeight()) / 2);
     addChild(guncelle_txt);
 }
 
@@ -124,6 +126,7 @@ DisplayObject* Hesabim::addRow(const QString& name, const QString& title, qreal 
     auto* row = new DisplayObject(name);
     row->setPos(x, top);
     addChild(row);
+    m_rows.append(row);
 
     auto* titleLabel = new TextLabel(name + QStringLiteral("_title"));
     titleLabel->setTapEnabled(false);
@@ -139,8 +142,57 @@ DisplayObject* Hesabim::addRow(const QString& name, const QString& title, qreal 
     row->addChild(value);
     values.append(value);
 
-    ColorSettings::textBackground(row, width, titleLabel->textHeight() + m_valueLineHeight + scaled(ROW_PADDING));
+    fitRow(int(m_rows.size()) - 1);
     return row;
+}
+
+void Hesabim::fitRow(int i)
+{
+    // An empty value keeps the height of one line.
+    const qreal valueHeight = qMax(values.at(i)->textHeight(), m_valueLineHeight);
+    ColorSettings::textBackground(m_rows.at(i), m_titles.at(i)->boxWidth(),
+                                  m_titles.at(i)->textHeight() + valueHeight + scaled(ROW_PADDING));
+}
+
+qreal Hesabim::stackRows()
+{
+    qreal top = m_rows.first()->y();
+    for (int i = 0; i < m_rows.size(); ++i) {
+        fitRow(i);
+        m_rows.at(i)->setY(top);
+        top += m_rows.at(i)->graphics().bounds().height() + scaled(ROW_GAP);
+    }
+    return top - scaled(ROW_GAP);
+}
+
+// Each row is as tall as its text, so a long value (the address above all) pushes the rows below
+// it and the update offer down. The offer's tap area lies between the last row's underline and the
+// bottom margin, at most its usual height and never less than its label's. The page does not
+// scroll and the offer must stay on it, so an address too long for that is cut after the last
+// whole word that leaves room, and ends in an ellipsis.
+void Hesabim::layOut()
+{
+    const QSizeF screen = Stage::current()->size();
+    const qreal bottom = screen.height() - scaled(OFFER_MARGIN);
+    TextLabel* address = values.last();
+    qreal rowsBottom = stackRows();
+    while (rowsBottom + guncelle_txt->textHeight() > bottom && address->lineCount() > 1) {
+        QString text = address->text();
+        if (text.endsWith(ELLIPSIS))
+            text.chop(ELLIPSIS.size());
+        const qsizetype space = text.lastIndexOf(QRegularExpression(QStringLiteral("\\s")));
+        if (space <= 0)
+            break;
+        address->setText(text.left(space).trimmed() + ELLIPSIS);
+        rowsBottom = stackRows();
+    }
+
+    const qreal top = qMax(rowsBottom, bottom - scaled(OFFER_HEIGHT));
+    const qreal height = qMax(bottom - top, guncelle_txt->textHeight());
+    guncelle_btn->graphics().clear();
+    guncelle_btn->graphics().fillRect(QRectF(0, 0, guncelle_txt->boxWidth(), height), Qt::black, 0.0);
+    guncelle_btn->setY(top);
+    guncelle_txt->setY(top + (height - guncelle_txt->textHeight()) / 2);
 }
 
 void Hesabim::touchBegan(const QString& name)
@@ -176,10 +228,7 @@ void Hesabim::updateData()
         guncelle_btn->setVisible(false);
     }
 
-    // The address is the one row that grows with its text, so its underline stays under the last line.
-    const TextLabel* adres = values.last();
-    ColorSettings::textBackground(adres_mc, adres_mc->graphics().bounds().width(),
-                                  m_titles.last()->textHeight() + adres->textHeight() + scaled(ROW_PADDING));
+    layOut();
 }
 
 void Hesabim::showOffer(bool offered)

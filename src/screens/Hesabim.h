@@ -32,6 +32,11 @@ protected:
 private:
     void drawGame();
     DisplayObject* addRow(const QString& name, const QString& title, qreal top, qreal iconRight, qreal iconBottom);
+    // Sizes row i to its title and value, underline along its bottom.
+    void fitRow(int i);
+    // Sizes the rows and stacks them down from the first one's place; returns the last one's bottom.
+    qreal stackRows();
+    void layOut();
     void touchBegan(const QString& name);
     void updateData();
     void guncelleClick();
@@ -42,6 +47,7 @@ private:
     void sifreDegistirClick();
     void showOffer(bool offered);
 
+    QList<DisplayObject*> m_rows;     // top to bottom, the address last
     QList<TextLabel*> m_titles;
     qreal m_valueLineHeight = 0;
 };
