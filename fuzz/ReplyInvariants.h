@@ -1,14 +1,22 @@
 #pragma once
 // What must hold for any reply the service could send, whatever its bytes: the fuzz target
 // drives it with generated input, and the corpus test replays the seed corpus through it in
-// every ordinary build.
+// every ordinary build. Every reader of a reply is fed the same bytes, whatever reply it expects.
+#include "data/Anket_db.h"
+#include "data/Holders.h"
+#include "data/Inbox_db.h"
+#include "data/Tags_db.h"
+#include "data/User_db.h"
+#include "data/Uyari_db.h"
 #include "net/service/ServiceReply.h"
+#include "settings/GeneralSettings.h"
 #include "utils/FormatUtil.h"
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 class ReplyInvariants {
 public:
@@ -64,10 +72,93 @@ public:
                 return problem;
             FormatUtil::numberFormat(value, 2, true);
         }
-        return {};
+        return checkHolderReaders(reply, records, single);
     }
 
 private:
+    // The holders' readers, each from the start values of every holder: the state is global, and
+    // one input must not see what the one before left.
+    static QString checkHolderReaders(const QString& reply, const QList<ReplyRecord>& records,
+                                      const ReplyRecord& single)
+    {
+        Holders::resetAll();
+        Anket_db::readSurveyList(reply);
+        if (Anket_db::list_ar.size() != records.size())
+            return QStringLiteral("the surveys are not one per record");
+
+        // The unread counts over the built-in offices, then over the offices this same input lists.
+        QString problem = checkUnreadCounts(reply, records);
+        if (!problem.isEmpty())
+            return problem;
+        Inbox_db::readContactList(reply);
+        if (Inbox_db::new_ar.size() != records.size() || Inbox_db::kime_ar.size() != records.size()
+            || !Inbox_db::contactListService)
+            return QStringLiteral("the contacts are not one per record");
+        problem = checkUnreadCounts(reply, records);
+        if (!problem.isEmpty())
+            return problem;
+
+        const bool jobAds = User_db::readProfile(reply);
+        if (!jobAds && single.size() < 18)
+            return QStringLiteral("a profile without its job-ads flag hid the tile");
+        for (const QString* field : {&User_db::SICIL_NO, &User_db::NAME, &User_db::IS_DURUM, &User_db::TAGS_NAME,
+                                     &GeneralSettings::APPLE_VERSION, &GeneralSettings::ANDROID_VERSION})
+            if (!single.fields().contains(*field) && !field->isEmpty())
+                return QStringLiteral("a profile field is no field of the reply");
+
+        Tags_db::readTopicNames(User_db::TAGS_NAME);
+        if (Tags_db::list_ar.size() != User_db::TAGS_NAME.count(u',') + 1)
+            return QStringLiteral("the topics are not one per name");
+        for (qsizetype i = 0; i < Tags_db::list_ar.size(); ++i) {
+            const TagRecord& topic = Tags_db::list_ar.at(i);
+            if (topic.tag != QStringLiteral("tag%1").arg(i + 1) || topic.value != QLatin1String("1")
+                || !topic.name.endsWith(QLatin1String(" Bildirimleri")))
+                return QStringLiteral("topic %1 is misnamed").arg(i + 1);
+        }
+
+        // A card needs its days-left field: the third of the record for SİM, the sixth for İTB.
+        Uyari_db::list_refresh = false;
+        Uyari_db::readCertificates(reply);
+        if (Uyari_db::list_ar.size() > single.size() / 3)
+            return QStringLiteral("more certificate cards than the reply has fields for");
+        if (!Uyari_db::list_refresh)
+            return QStringLiteral("the certificates were read without marking the list");
+        for (const UyariRecord& card : std::as_const(Uyari_db::list_ar))
+            if (!single.fields().contains(card.dtarih) || !(card.alert.isEmpty() || card.alert.startsWith("Son ")))
+                return QStringLiteral("a certificate card has no date or a wrong alert");
+        return {};
+    }
+
+    // The offices stay as they are, only their counts change; one that no record names reads 0;
+    // the total is a number unless counts of both infinities were added up.
+    static QString checkUnreadCounts(const QString& reply, const QList<ReplyRecord>& records)
+    {
+        QStringList ids;
+        for (const InboxContact& contact : std::as_const(Inbox_db::new_ar))
+            ids << contact.id;
+        const double total = Inbox_db::readUnreadCounts(reply);
+        QStringList named;
+        bool up = false;
+        bool down = false;
+        for (const ReplyRecord& record : records) {
+            named << record.field(0);
+            up = up || record.number(1) == std::numeric_limits<double>::infinity();
+            down = down || record.number(1) == -std::numeric_limits<double>::infinity();
+        }
+        if (std::isnan(total) && !(up && down))
+            return QStringLiteral("the unread total is no number");
+        if (Inbox_db::new_ar.size() != ids.size())
+            return QStringLiteral("reading the unread counts changed the offices");
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            const InboxContact& contact = Inbox_db::new_ar.at(i);
+            if (contact.id != ids.at(i))
+                return QStringLiteral("reading the unread counts changed the offices");
+            if (!named.contains(contact.id) && contact.count != 0)
+                return QStringLiteral("office %1 has a count no record gave").arg(contact.id);
+        }
+        return {};
+    }
+
     // Only finite values: "NaN" and "Infinity" are words, which read as no number.
     static QString checkNumber(double value)
     {

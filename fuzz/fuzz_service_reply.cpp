@@ -1,4 +1,5 @@
-// libFuzzer target: the reply reader, the status codes and the number texts under any input.
+// libFuzzer target: the reply reader, the holders' readers, the status codes and the number texts
+// under any input.
 #include "ReplyInvariants.h"
 #include <cstdint>
 #include <cstdio>

@@ -1,5 +1,5 @@
-// The settings of the build refuse a service URL that would send a member's password in the clear
-// across a network, however the URL is dressed up.
+// The settings of the build refuse a service or image URL that would be fetched in the clear
+// across a network, however the URL is dressed up, or from a port nothing can listen on.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -14,15 +14,26 @@ class TestBuildSettings : public QObject {
     QString m_cmake;
     QString m_script;
 
-    // Runs cmake/Settings.cmake with this service URL; true when it accepts it.
-    bool accepts(const QString& url, QString* output)
+    // Runs cmake/Settings.cmake with this URL for the setting; true when it accepts it.
+    bool accepts(const QString& setting, const QString& url, QString* output)
     {
         QProcess cmake;
-        cmake.start(m_cmake, {QStringLiteral("-DZUK_SERVICE_URL=") + url, QStringLiteral("-P"), m_script});
+        cmake.start(m_cmake, {QStringLiteral("-D%1=%2").arg(setting, url), QStringLiteral("-P"), m_script});
         if (!cmake.waitForFinished(30000))
             return false;
         *output = QString::fromUtf8(cmake.readAllStandardError());
         return cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0;
+    }
+
+    // A refusal names the setting it refuses, so it is this URL's own check that said no.
+    void check(const QString& setting)
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, accepted);
+        QString output;
+        QCOMPARE(accepts(setting, url, &output), accepted);
+        if (!accepted)
+            QVERIFY2(output.contains(setting), qPrintable(output));
     }
 
 private slots:
@@ -59,17 +70,40 @@ private slots:
         QTest::newRow("another scheme") << "ftp://example.org/service/index.php" << false;
         QTest::newRow("another path") << "https://example.org/index.php" << false;
         QTest::newRow("a query of its own") << "https://example.org/x?p=/service/index.php" << false;
+        QTest::newRow("the highest port") << "https://example.org:65535/service/index.php" << true;
+        QTest::newRow("port 0") << "http://127.0.0.1:0/service/index.php" << false;
+        QTest::newRow("port 65536") << "http://127.0.0.1:65536/service/index.php" << false;
+        QTest::newRow("port 99999") << "https://example.org:99999/service/index.php" << false;
+        QTest::newRow("a port too long to be a number")
+            << "https://example.org:000000000018446744073709551617/service/index.php" << false;
+        QTest::newRow("a port that is no number") << "https://example.org:https/service/index.php" << false;
+        QTest::newRow("port 0 of [::1]") << "http://[::1]:0/service/index.php" << false;
     }
 
-    void serviceUrl()
+    void serviceUrl() { check(QStringLiteral("ZUK_SERVICE_URL")); }
+
+    void imageUrl_data()
     {
-        QFETCH(QString, url);
-        QFETCH(bool, accepted);
-        QString output;
-        QCOMPARE(accepts(url, &output), accepted);
-        if (!accepted)
-            QVERIFY2(output.contains(QStringLiteral("ZUK_SERVICE_URL")), qPrintable(output));
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("the default") << "http://127.0.0.1:8517/img/" << true;
+        QTest::newRow("https") << "https://img.example.org/img/" << true;
+        QTest::newRow("http to localhost") << "http://localhost:8517/img/" << true;
+        QTest::newRow("http to [::1]") << "http://[::1]:8517/img/" << true;
+        QTest::newRow("http to a network host") << "http://img.example.org/img/" << false;
+        QTest::newRow("a name that begins like 127.") << "http://127.example.org/img/" << false;
+        QTest::newRow("loopback as a user part") << "http://127.0.0.1@example.org/img/" << false;
+        QTest::newRow("a user in the URL") << "https://member@img.example.org/img/" << false;
+        QTest::newRow("no host") << "https:///img/" << false;
+        QTest::newRow("another scheme") << "ftp://img.example.org/img/" << false;
+        QTest::newRow("not ending in /") << "https://img.example.org/img" << false;
+        QTest::newRow("a query of its own") << "https://img.example.org/img/?size=/" << false;
+        QTest::newRow("port 0") << "http://127.0.0.1:0/img/" << false;
+        QTest::newRow("port 65536") << "https://img.example.org:65536/img/" << false;
+        QTest::newRow("a port that is no number") << "http://127.0.0.1:85x7/img/" << false;
     }
+
+    void imageUrl() { check(QStringLiteral("ZUK_IMAGE_URL")); }
 };
 
 QTEST_MAIN(TestBuildSettings)

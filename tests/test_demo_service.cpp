@@ -1,5 +1,6 @@
 // The demo member service: its HTTP on the loopback interface (forms, pictures, paths outside the
-// picture folder, wrong methods, oversized bodies), the member operations with the device binding
+// picture folder, wrong methods, oversized heads and bodies, silent connections, the cap on open
+// connections), the member operations with the device binding
 // and their codes, the home page's operations from the demo data, the operation registry, and a
 // log that never holds a field value.
 #include "DemoData.h"
@@ -7,6 +8,7 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -36,20 +38,56 @@ QString login(DemoService& service, const QString& identId, const QString& passw
                          {"identid", identId}, {"pwd", password}});
 }
 
-// One raw HTTP exchange, byte for byte, so that paths reach the server as written.
+// One client connection, driven byte for byte so that paths and heads reach the server as
+// written. The server runs on this thread: every wait runs the event loop, never blocks.
+class Connection {
+public:
+    explicit Connection(quint16 port)
+    {
+        QObject::connect(&m_socket, &QTcpSocket::readyRead, [this] { m_response += m_socket.readAll(); });
+        m_socket.connectToHost(QHostAddress::LocalHost, port);
+        waitFor([this] { return m_socket.state() != QAbstractSocket::ConnectingState &&
+                                m_socket.state() != QAbstractSocket::HostLookupState; });
+    }
+
+    // Writes and waits until the bytes have left, so that each write reaches the server apart.
+    void send(const QByteArray& bytes)
+    {
+        m_socket.write(bytes);
+        waitFor([this] { return m_socket.bytesToWrite() == 0; });
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    // Whether the server closed the connection within the time (the bound keeps a test that fails
+    // from hanging; nothing is timed).
+    bool waitForClose(int ms = 5000)
+    {
+        return waitFor([this] { return m_socket.state() == QAbstractSocket::UnconnectedState; }, ms);
+    }
+
+    bool isOpen() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
+    QByteArray response() { return m_response += m_socket.readAll(); }
+
+private:
+    static bool waitFor(const std::function<bool()>& done, int ms = 5000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    }
+
+    QTcpSocket m_socket;
+    QByteArray m_response;
+};
+
 QByteArray exchange(quint16 port, const QByteArray& request)
 {
-    // The server runs on this thread: wait by running the event loop, never by blocking.
-    QTcpSocket socket;
-    QByteArray response;
-    QObject::connect(&socket, &QTcpSocket::connected, [&] { socket.write(request); });
-    QObject::connect(&socket, &QTcpSocket::readyRead, [&] { response += socket.readAll(); });
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    QElapsedTimer timer;
-    timer.start();
-    while (socket.state() != QAbstractSocket::UnconnectedState && timer.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return response + socket.readAll();
+    Connection connection(port);
+    connection.send(request);
+    connection.waitForClose();
+    return connection.response();
 }
 
 QByteArray post(quint16 port, const QByteArray& target, const QByteArray& body)
@@ -61,6 +99,8 @@ QByteArray post(quint16 port, const QByteArray& target, const QByteArray& body)
 
 int status(const QByteArray& response) { return response.mid(9, 3).toInt(); }
 QByteArray body(const QByteArray& response) { return response.mid(response.indexOf("\r\n\r\n") + 4); }
+
+const QByteArray PICTURE = "GET /img/demo.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 }  // namespace
 
 class TestDemoService : public QObject {
@@ -69,6 +109,12 @@ private slots:
     void listensOnLoopbackOnly();
     void http_data();
     void http();
+    void headerLimit_data();
+    void headerLimit();
+    void silentConnectionIsClosed_data();
+    void silentConnectionIsClosed();
+    void delayedAnswerOutlastsTheIdleLimit();
+    void connectionsBeyondTheCapAreClosed();
     void formBodyIsDecoded();
     void loginCodes_data();
     void loginCodes();
@@ -127,6 +173,109 @@ void TestDemoService::http()
         QVERIFY(response.contains("Content-Type: " + contentType));
         QVERIFY(body(response).startsWith("\x89PNG"));
     }
+}
+
+void TestDemoService::headerLimit_data()
+{
+    QTest::addColumn<int>("headBytes");   // through the blank line that ends the head
+    QTest::addColumn<int>("piece");       // bytes per write; 0: the whole head in one write
+    QTest::addColumn<int>("status");
+    const int limit = int(DemoHttpServer::MAX_HEADER_BYTES);
+    QTest::newRow("at the limit, one write") << limit << 0 << 200;
+    QTest::newRow("at the limit, small writes") << limit << 512 << 200;
+    QTest::newRow("one byte over, one write") << limit + 1 << 0 << 431;
+    QTest::newRow("one byte over, small writes") << limit + 1 << 512 << 431;
+    QTest::newRow("far over, one write") << 2 * limit << 0 << 431;
+}
+
+void TestDemoService::headerLimit()
+{
+    QFETCH(int, headBytes);
+    QFETCH(int, piece);
+    QFETCH(int, status);
+    auto service = startService();
+    QVERIFY(service);
+    // A picture's GET, padded with one long header field to the size of the row.
+    const QByteArray start = "GET /img/demo.png HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: ";
+    const QByteArray end = "\r\n\r\n";
+    const QByteArray head = start + QByteArray(headBytes - start.size() - end.size(), 'a') + end;
+    QCOMPARE(head.size(), headBytes);
+
+    Connection connection(service->port());
+    QVERIFY(connection.isOpen());
+    if (piece == 0) {
+        connection.send(head);
+    } else {
+        for (qsizetype at = 0; at < head.size(); at += piece)
+            connection.send(head.mid(at, piece));
+    }
+    QVERIFY(connection.waitForClose());
+    QCOMPARE(::status(connection.response()), status);
+}
+
+void TestDemoService::silentConnectionIsClosed_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("nothing") << QByteArray();
+    QTest::newRow("half a request line") << QByteArray("POST /service/ind");
+    QTest::newRow("a head without its end") << QByteArray("POST /service/index.php HTTP/1.1\r\nContent-Len");
+    QTest::newRow("half a body") << QByteArray("POST /service/index.php HTTP/1.1\r\nContent-Length: 20\r\n\r\ndo=lo");
+}
+
+void TestDemoService::silentConnectionIsClosed()
+{
+    QFETCH(QByteArray, sent);
+    auto service = startService();
+    QVERIFY(service);
+    service->setIdleLimit(200);
+    Connection silent(service->port());
+    QVERIFY(silent.isOpen());
+    if (!sent.isEmpty())
+        silent.send(sent);
+    QVERIFY(silent.waitForClose());
+    QCOMPARE(silent.response(), QByteArray());
+    // The service goes on serving.
+    QCOMPARE(status(exchange(service->port(), PICTURE)), 200);
+}
+
+void TestDemoService::delayedAnswerOutlastsTheIdleLimit()
+{
+    // While the service holds an answer back the client is not the one keeping silent.
+    auto service = startService();
+    QVERIFY(service);
+    service->setIdleLimit(100);
+    service->setReplyDelay(400);
+    const QByteArray response = post(service->port(), "/service/index.php", "do=contactlist");
+    QCOMPARE(status(response), 200);
+    QVERIFY(body(response).startsWith("2~"));
+}
+
+void TestDemoService::connectionsBeyondTheCapAreClosed()
+{
+    constexpr int cap = 4;
+    auto service = startService();
+    QVERIFY(service);
+    service->setMaxConnections(cap);
+    std::vector<std::unique_ptr<Connection>> open;
+    for (int i = 0; i < cap; ++i) {
+        open.push_back(std::make_unique<Connection>(service->port()));
+        QVERIFY(open.back()->isOpen());
+    }
+    // The kernel takes the connection; the service closes it without reading the request.
+    for (int i = 0; i < 3; ++i) {
+        Connection extra(service->port());
+        extra.send(PICTURE);
+        QVERIFY(extra.waitForClose());
+        QCOMPARE(extra.response(), QByteArray());
+    }
+    // The earlier ones are served as ever, and once they are closed new ones are again.
+    for (const auto& connection : open) {
+        connection->send(PICTURE);
+        QVERIFY(connection->waitForClose());
+        QCOMPARE(status(connection->response()), 200);
+    }
+    for (int i = 0; i < cap + 2; ++i)
+        QCOMPARE(status(exchange(service->port(), PICTURE)), 200);
 }
 
 void TestDemoService::formBodyIsDecoded()
@@ -284,15 +433,19 @@ void TestDemoService::logHoldsNoFieldValue()
     ask(*service, {{"do", "profile"}, {"identid", MEMBER}, {"deviceid", "phone-secret-id"}});
     ask(*service, {{"do", "nosuchop"}, {"pwd", PASSWORD}});
     ask(*service, {{"do", "x' DROP"}, {"pwd", PASSWORD}});
+    ask(*service, {{"do", "GET /activate"}});
     qInstallMessageHandler(previous);
-    QCOMPARE(s_log.size(), 4);
+    QCOMPARE(s_log.size(), 5);
     QVERIFY(s_log[0].contains("login") && s_log[0].contains("r=2"));
     QVERIFY(s_log[1].contains("profile") && s_log[1].contains("bytes"));
     for (const QString& line : std::as_const(s_log)) {
-        QVERIFY2(!line.contains(PASSWORD) && !line.contains(MEMBER) && !line.contains("phone-secret-id") &&
-                     !line.contains("Mehmet") && !line.contains("DROP"),
-                 qPrintable(line));
+        for (const QString& sent : {PASSWORD, MEMBER, QStringLiteral("phone-secret-id"), QStringLiteral("Mehmet"),
+                                    QStringLiteral("nosuchop"), QStringLiteral("DROP"), QStringLiteral("activate")})
+            QVERIFY2(!line.contains(sent), qPrintable(line));
     }
+    // An operation the service does not serve is told only as unknown: its name is the client's text.
+    for (const QString& line : s_log.mid(2))
+        QVERIFY2(line.contains("unknown operation"), qPrintable(line));
 }
 
 QTEST_MAIN(TestDemoService)

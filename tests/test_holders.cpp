@@ -16,6 +16,29 @@
 #include <cmath>
 
 using Surveys = QList<QStringList>;
+using Cards = QList<QStringList>;    // name, first line, second line, alert
+using Topics = QList<QStringList>;   // tag, value, name
+using Counts = QList<double>;        // the built-in offices' counts, ids "2" to "7"
+
+namespace {
+// The profile fields the reader fills, in reply order.
+QStringList profileFields()
+{
+    return {User_db::SICIL_NO,  User_db::TC_NO,    User_db::E_POSTA,   User_db::NAME,
+            User_db::TELEFON,   User_db::KAN_GRUBU, User_db::ADRES,     User_db::GROUP,
+            User_db::GRADUATE,  User_db::EDUCATION, User_db::PROFILE_UPDATE, User_db::IS_DURUM,
+            GeneralSettings::APPLE_VERSION, GeneralSettings::ANDROID_VERSION, User_db::TAGS_NAME};
+}
+
+// "f1~f2~..~f<last>": every field tells its position, so a shifted field shows.
+QString numberedFields(int last)
+{
+    QStringList fields;
+    for (int i = 1; i <= last; ++i)
+        fields << QStringLiteral("f%1").arg(i);
+    return fields.join(u'~');
+}
+}  // namespace
 
 class TestHolders : public QObject {
     Q_OBJECT
@@ -178,6 +201,128 @@ private slots:
         QFETCH(QString, days);
         QFETCH(QString, alert);
         QCOMPARE(Uyari_db::alertMessage(days), alert);
+    }
+
+    void profile_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<bool>("jobAds");
+        const QStringList skipped8and9 = {"f1", "f2", "f3", "f4", "f5", "f6", "f7", "f10", "f11", "f12", "f13",
+                                          "f14", "f15", "f16", "f17"};
+        QTest::newRow("every field in place") << numberedFields(17) + "~1" << skipped8and9 << true;
+        QTest::newRow("job ads off") << numberedFields(17) + "~0" << skipped8and9 << false;
+        QTest::newRow("flag compared as text") << numberedFields(17) + "~00" << skipped8and9 << true;
+        QTest::newRow("missing fields read empty, the tile shows")
+            << "4521~12345678901" << QStringList{"4521", "12345678901"} + QStringList(13, QString()) << true;
+        QTest::newRow("empty reply") << "" << QStringList(15, QString()) << true;
+    }
+
+    // Every field is written, so a short reply leaves nothing of the last member behind.
+    void profile()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QStringList, fields);
+        QFETCH(bool, jobAds);
+        static_cast<void>(User_db::readProfile(numberedFields(18).replace('f', 'o')));   // the last member
+        QCOMPARE(User_db::readProfile(reply), jobAds);
+        QCOMPARE(profileFields(), fields);
+    }
+
+    void topicNames_data()
+    {
+        QTest::addColumn<QString>("names");
+        QTest::addColumn<Topics>("topics");
+        QTest::newRow("three topics") << "Genel,Kurs,Etkinlik"
+                                      << Topics{{"tag1", "1", "Genel Bildirimleri"},
+                                                {"tag2", "1", "Kurs Bildirimleri"},
+                                                {"tag3", "1", "Etkinlik Bildirimleri"}};
+        QTest::newRow("pieces kept as sent") << "Kurs,,Duyuru "
+                                             << Topics{{"tag1", "1", "Kurs Bildirimleri"},
+                                                       {"tag2", "1", " Bildirimleri"},
+                                                       {"tag3", "1", "Duyuru  Bildirimleri"}};
+        QTest::newRow("empty names give one nameless topic") << "" << Topics{{"tag1", "1", " Bildirimleri"}};
+    }
+
+    void topicNames()
+    {
+        QFETCH(QString, names);
+        QFETCH(Topics, topics);
+        Tags_db::list_ar << TagRecord{"tag9", "0", "Eski Bildirimleri"};
+        Tags_db::readTopicNames(names);
+        Topics read;
+        for (const TagRecord& topic : Tags_db::list_ar)
+            read << QStringList{topic.tag, topic.value, topic.name};
+        QCOMPARE(read, topics);
+    }
+
+    void certificates_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<Cards>("cards");
+        const QStringList sim = {"Serbest DORANE Belgesi (SİM)", "Durum : Aktif"};
+        const QString itb = QStringLiteral("İşyeri Tescil Belgesi (İTB)");
+        QTest::newRow("both cards") << "1~31.12.2025~12~İTB-2024-0117~30.06.2026~45"
+                                    << Cards{sim + QStringList{"31.12.2025", "Son 12 Gün"},
+                                             {itb, "İTB-2024-0117", "30.06.2026", ""}};
+        QTest::newRow("flags 0 give no card") << "0~31.12.2025~12~0~30.06.2026~45" << Cards{};
+        QTest::newRow("flags other than 0 show")
+            << "~d~5~ 0~e~6" << Cards{sim + QStringList{"d", "Son 5 Gün"}, {itb, " 0", "e", "Son 6 Gün"}};
+        QTest::newRow("only İTB") << "0~~~İTB-7~01.01.2026~5" << Cards{{itb, "İTB-7", "01.01.2026", "Son 5 Gün"}};
+        QTest::newRow("days no number") << "1~d~abc~İTB-7~d~12 gün" << Cards{};
+        QTest::newRow("days below zero") << "1~d~-3~İTB-7~d~-1" << Cards{};
+        QTest::newRow("days zero or blank") << "1~d~0~İTB-7~d~ " << Cards{};
+        QTest::newRow("fraction of a day") << "1~d~0.5" << Cards{sim + QStringList{"d", "Son 0.5 Gün"}};
+        QTest::newRow("missing İTB fields give no İTB card") << "1~d~40" << Cards{sim + QStringList{"d", ""}};
+        QTest::newRow("empty reply") << "" << Cards{};
+    }
+
+    // The cards replace the last reply's, and the warnings screen reloads either way.
+    void certificates()
+    {
+        QFETCH(QString, reply);
+        QFETCH(Cards, cards);
+        Uyari_db::list_ar << UyariRecord{1, "Eski", "a", "b", ""};
+        Uyari_db::list_refresh = false;
+        Uyari_db::readCertificates(reply);
+        Cards read;
+        for (const UyariRecord& card : Uyari_db::list_ar) {
+            QCOMPARE(card.id, 1);
+            read << QStringList{card.name, card.btarih, card.dtarih, card.alert};
+        }
+        QCOMPARE(read, cards);
+        QVERIFY(Uyari_db::list_refresh);
+    }
+
+    void unreadCounts_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<Counts>("counts");
+        QTest::addColumn<double>("total");
+        QTest::newRow("two offices") << "7~2|6~1" << Counts{0, 0, 0, 0, 1, 2} << 3.0;
+        QTest::newRow("an unknown office still counts") << "99~4|2~1" << Counts{1, 0, 0, 0, 0, 0} << 5.0;
+        QTest::newRow("no number: on the office, not in the total")
+            << "3~abc|4~2" << Counts{0, std::nan(""), 2, 0, 0, 0} << 2.0;
+        QTest::newRow("missing count reads 0") << "5|" << Counts{0, 0, 0, 0, 0, 0} << 0.0;
+        QTest::newRow("ids compared as text") << "02~4" << Counts{0, 0, 0, 0, 0, 0} << 4.0;
+        QTest::newRow("last record of an office wins") << "2~1|2~3" << Counts{3, 0, 0, 0, 0, 0} << 4.0;
+        QTest::newRow("empty reply clears the counts") << "" << Counts{0, 0, 0, 0, 0, 0} << 0.0;
+    }
+
+    void unreadCounts()
+    {
+        QFETCH(QString, reply);
+        QFETCH(Counts, counts);
+        QFETCH(double, total);
+        for (InboxContact& contact : Inbox_db::new_ar)
+            contact.count = 9;
+        QCOMPARE(Inbox_db::readUnreadCounts(reply), total);
+        QCOMPARE(Inbox_db::new_ar.size(), counts.size());
+        for (qsizetype i = 0; i < counts.size(); ++i) {
+            const double count = Inbox_db::new_ar.at(i).count;
+            QVERIFY2(std::isnan(counts.at(i)) ? std::isnan(count) : count == counts.at(i),
+                     qPrintable(QStringLiteral("office %1: %2").arg(Inbox_db::new_ar.at(i).id).arg(count)));
+        }
     }
 
     void surveyList_data()

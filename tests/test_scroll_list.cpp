@@ -32,6 +32,8 @@ private slots:
     void toEndAndWholePixels();
     void destroyLetsGo();
     void listViewRebuildsAndDropsDraggedTaps();
+    void rebuildWhileMovingShowsTheTop_data();
+    void rebuildWhileMovingShowsTheTop();
 
 private:
     static constexpr int TOP = 100;
@@ -426,6 +428,48 @@ void TestScrollList::listViewRebuildsAndDropsDraggedTaps()
     view->scrollRemove();
     QCOMPARE(view->scrollList(), nullptr);
     QCOMPARE(view->container->mask(), nullptr);
+}
+
+void TestScrollList::rebuildWhileMovingShowsTheTop_data()
+{
+    QTest::addColumn<bool>("released");
+    QTest::newRow("during a throw") << true;
+    QTest::newRow("during a drag") << false;
+}
+
+void TestScrollList::rebuildWhileMovingShowsTheTop()
+{
+    QFETCH(bool, released);
+    auto* view = new NumberList();
+    stage->root()->addChild(view);
+    QStringList taps;
+    view->addEventListener(DataEvent::DATA, [&](Event& e) { taps << static_cast<DataEvent&>(e).text(); });
+    view->rows = 20;
+    view->initialize();
+
+    drag(900, 300, 6, 20);   // fast upwards
+    if (released) {
+        stage->pointerRelease(QPointF(300, 300));
+        clock->advance(100);
+    }
+    QVERIFY(view->isMoving());
+    QVERIFY(view->container->y() < 100);
+
+    view->initialize();
+    QCOMPARE(view->container->y(), 100.0);
+    QVERIFY(!view->isMoving());
+    // The finger that is still down moves on and lifts; the glide would have ended long since.
+    clock->advance(20);
+    stage->pointerMove(QPointF(300, 200));
+    stage->pointerRelease(QPointF(300, 200));
+    clock->advance(2000);
+    QCOMPARE(view->container->y(), 100.0);
+    QVERIFY(!view->isMoving());
+
+    stage->pointerPress(QPointF(300, 180));   // row0, at the top again
+    clock->advance(20);
+    stage->pointerRelease(QPointF(300, 180));
+    QCOMPARE(taps, QStringList{"row0"});
 }
 
 QTEST_MAIN(TestScrollList)

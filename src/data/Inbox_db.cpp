@@ -1,6 +1,7 @@
 #include "data/Inbox_db.h"
 #include "net/service/ServiceReply.h"
 #include <QPair>
+#include <cmath>
 
 bool Inbox_db::contactListService;
 QList<InboxContact> Inbox_db::new_ar;
@@ -38,6 +39,22 @@ void Inbox_db::readContactList(const QString& reply)
     new_ar = contacts;
     kime_ar = names;
     contactListService = true;
+}
+
+double Inbox_db::readUnreadCounts(const QString& reply)
+{
+    for (InboxContact& contact : new_ar)
+        contact.count = 0;
+    double total = 0;
+    for (const ReplyRecord& record : ServiceReply::records(reply)) {
+        const double unread = record.number(1);
+        for (InboxContact& contact : new_ar)
+            if (contact.id == record.field(0))
+                contact.count = unread;
+        if (!std::isnan(unread))
+            total += unread;
+    }
+    return total;
 }
 
 QString Inbox_db::contactName(const QString& id)

@@ -26,6 +26,12 @@ public:
     // from its first two fields, replacing new_ar and kime_ar; the contacts count as loaded.
     static void readContactList(const QString& reply);
 
+    // Reads a "checkinbox" reply (no status codes): records "<office id>~<unread count>". Every
+    // office of new_ar starts at 0 and takes the count of the last record with its id (compared as
+    // text; a count that is no number is kept as NaN). Returns the total of the records' counts,
+    // those that are no number left out, for the inbox badge.
+    static double readUnreadCounts(const QString& reply);
+
     // The name of the first office whose id is this text; empty when there is none.
     static QString contactName(const QString& id);
 

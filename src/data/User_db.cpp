@@ -1,5 +1,7 @@
 #include "data/User_db.h"
 #include "net/service/PhpData.h"
+#include "net/service/ServiceReply.h"
+#include "settings/GeneralSettings.h"
 
 QString User_db::IDENT_ID;
 QString User_db::DEVICE_ID;
@@ -21,6 +23,28 @@ QString User_db::EDUCATION;
 QString User_db::PROFILE_UPDATE;
 QString User_db::IS_DURUM;
 QString User_db::TAGS_NAME;
+
+bool User_db::readProfile(const QString& reply)
+{
+    const ReplyRecord record = ServiceReply::single(reply);
+    const auto field = [&record](int position) { return record.field(position - 1); };   // counted from 1
+    SICIL_NO = field(1);
+    TC_NO = field(2);
+    E_POSTA = field(3);
+    NAME = field(4);
+    TELEFON = field(5);
+    KAN_GRUBU = field(6);
+    ADRES = field(7);
+    GROUP = field(10);
+    GRADUATE = field(11);
+    EDUCATION = field(12);
+    PROFILE_UPDATE = field(13);
+    IS_DURUM = field(14);
+    GeneralSettings::APPLE_VERSION = field(15);
+    GeneralSettings::ANDROID_VERSION = field(16);
+    TAGS_NAME = field(17);
+    return field(18) != QLatin1String("0");
+}
 
 void User_db::tokenUpdate()
 {

@@ -1,4 +1,5 @@
 #include "data/Uyari_db.h"
+#include "net/service/ServiceReply.h"
 #include "utils/FormatUtil.h"
 
 QList<UyariRecord> Uyari_db::list_ar;
@@ -10,6 +11,21 @@ QString Uyari_db::alertMessage(const QString& days)
     if (FormatUtil::readNumber(days) < 30)
         return QStringLiteral("Son ") + days + QStringLiteral(" Gün");
     return QString();
+}
+
+void Uyari_db::readCertificates(const QString& reply)
+{
+    const ReplyRecord record = ServiceReply::single(reply);
+    const auto field = [&record](int position) { return record.field(position - 1); };   // counted from 1
+    QList<UyariRecord> cards;
+    // NaN compares false, so a days field that is no number gives no card.
+    if (field(1) != QLatin1String("0") && FormatUtil::readNumber(field(3)) > 0)
+        cards.append({1, QStringLiteral("Serbest DORANE Belgesi (SİM)"), QStringLiteral("Durum : Aktif"), field(2),
+                      alertMessage(field(3))});
+    if (field(4) != QLatin1String("0") && FormatUtil::readNumber(field(6)) > 0)
+        cards.append({1, QStringLiteral("İşyeri Tescil Belgesi (İTB)"), field(4), field(5), alertMessage(field(6))});
+    list_ar = cards;
+    list_refresh = true;
 }
 
 void Uyari_db::reset()

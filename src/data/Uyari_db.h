@@ -13,5 +13,12 @@ public:
     // the days exactly as received; otherwise empty.
     static QString alertMessage(const QString& days);
 
+    // Reads a "simitb" reply, one record of "~"-separated fields counted from 1:
+    //   1 SİM flag, 2 SİM date, 3 SİM days left, 4 İTB number (its flag), 5 İTB date, 6 İTB days left.
+    // Replaces list_ar with the cards whose flag is not "0" and whose days left read as a number
+    // above 0 (a missing flag counts as set, a missing days field as 0); marks the list for
+    // reloading. "r=x" (no certificates) is the caller's to handle first.
+    static void readCertificates(const QString& reply);
+
     static void reset();
 };

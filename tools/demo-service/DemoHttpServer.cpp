@@ -14,11 +14,37 @@ bool DemoHttpServer::listen(quint16 port)
     return m_server.listen(QHostAddress::LocalHost, port);
 }
 
+// Each connection's idle clock: a child of its socket, so it goes with it.
+static QTimer* idleClock(QTcpSocket* socket)
+{
+    return socket->findChild<QTimer*>(QStringLiteral("zukIdle"), Qt::FindDirectChildrenOnly);
+}
+
 void DemoHttpServer::accept()
 {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
+        // Every open connection holds its buffers until it closes: beyond the cap a new one is
+        // closed before anything is read from it.
+        if (m_openConnections >= m_maxConnections) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        ++m_openConnections;
+        connect(socket, &QTcpSocket::disconnected, this, [this] { --m_openConnections; });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+
+        // The clock runs while the server waits on the client (for its request or for it to
+        // take the answer) and starts again with every read; a client silent for the whole
+        // limit is cut off.
+        auto* idle = new QTimer(socket);
+        idle->setObjectName(QStringLiteral("zukIdle"));
+        idle->setSingleShot(true);
+        idle->setInterval(m_idleLimitMs);
+        connect(idle, &QTimer::timeout, socket, &QTcpSocket::abort);
+        idle->start();
+
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
     }
 }
 
@@ -49,13 +75,18 @@ void DemoHttpServer::readFrom(QTcpSocket* socket)
     QByteArray buffer = socket->property("zukBuffer").toByteArray() + socket->readAll();
     if (socket->property("zukAnswered").toBool())
         return;
+    idleClock(socket)->start();
 
+    // The head, through the blank line that ends it, is held to the limit however it comes: in
+    // one read or a few bytes at a time.
     const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
+    const qsizetype headLength = headerEnd < 0 ? buffer.size() : headerEnd + 4;
+    if (headLength > MAX_HEADER_BYTES) {
+        answer(socket, failure(431));
+        return;
+    }
     if (headerEnd < 0) {
-        if (buffer.size() > MAX_HEADER_BYTES)
-            answer(socket, failure(431));
-        else
-            socket->setProperty("zukBuffer", buffer);
+        socket->setProperty("zukBuffer", buffer);
         return;
     }
 
@@ -103,9 +134,11 @@ void DemoHttpServer::readFrom(QTcpSocket* socket)
         return;
     }
     // Nothing more is read from this connection; the answer goes out later unless the client
-    // has gone by then (the socket is the timer's context).
+    // has gone by then (the socket is the timer's context). Meanwhile the client waits on the
+    // server, so its idle clock stops.
     socket->setProperty("zukAnswered", true);
     socket->setProperty("zukBuffer", QByteArray());
+    idleClock(socket)->stop();
     QTimer::singleShot(m_replyDelayMs, Qt::PreciseTimer, socket, [this, socket, response] { answer(socket, response); });
 }
 
@@ -120,5 +153,7 @@ void DemoHttpServer::answer(QTcpSocket* socket, const Response& response)
     head += "Connection: close\r\n\r\n";
     socket->write(head);
     socket->write(response.body);
+    // A client that does not take its answer is as idle as one that sends nothing.
+    idleClock(socket)->start();
     socket->disconnectFromHost();
 }

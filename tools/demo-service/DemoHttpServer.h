@@ -11,6 +11,8 @@ class QTcpSocket;
 // A minimal HTTP/1.1 server on the loopback interface: it reads one request per connection
 // (request line, headers, a body of Content-Length bytes), hands it to the responder and closes
 // the connection after the answer. Enough for the app's POSTs and picture GETs, nothing more.
+// What a client can hold is bounded: the head's and the body's size, how long a connection may
+// stay silent and how many connections are open at once.
 class DemoHttpServer : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +32,8 @@ public:
 
     static constexpr qsizetype MAX_HEADER_BYTES = 16 * 1024;
     static constexpr qsizetype MAX_BODY_BYTES = 1024 * 1024;
+    static constexpr int DEFAULT_IDLE_LIMIT_MS = 5000;
+    static constexpr int DEFAULT_MAX_CONNECTIONS = 256;
 
     explicit DemoHttpServer(Responder responder, QObject* parent = nullptr);
 
@@ -44,12 +48,25 @@ public:
     void setReplyDelay(int ms) { m_replyDelayMs = qMax(0, ms); }
     int replyDelay() const { return m_replyDelayMs; }
 
+    // A connection the client leaves silent this long (ms) is closed, whether it has sent
+    // nothing, half a request, or has not taken its answer; the default is a few seconds.
+    void setIdleLimit(int ms) { m_idleLimitMs = qMax(1, ms); }
+    int idleLimit() const { return m_idleLimitMs; }
+
+    // At most this many connections are open at once; one beyond them is closed as it comes.
+    void setMaxConnections(int count) { m_maxConnections = qMax(1, count); }
+    int maxConnections() const { return m_maxConnections; }
+
 private:
     void accept();
     void readFrom(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const Response& response);
 
     Responder m_responder;
-    QTcpServer m_server;
     int m_replyDelayMs = 0;
+    int m_idleLimitMs = DEFAULT_IDLE_LIMIT_MS;
+    int m_maxConnections = DEFAULT_MAX_CONNECTIONS;
+    int m_openConnections = 0;
+    // Last, so that it goes first: its sockets, closed as it goes, still count themselves out.
+    QTcpServer m_server;
 };

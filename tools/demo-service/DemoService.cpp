@@ -57,7 +57,11 @@ QString DemoService::answer(const DemoRequest& request)
     const QString operation = request.operation();
     // Pages ("GET <path>") are opened in a browser, never posted.
     const auto it = operation.startsWith(PAGE_PREFIX) ? registry().constEnd() : registry().constFind(operation);
-    const QString reply = it == registry().constEnd() ? QString() : it.value()(request, m_data);
+    if (it == registry().constEnd()) {
+        log(QString(), QString());
+        return QString();
+    }
+    const QString reply = it.value()(request, m_data);
     log(operation, reply);
     return reply;
 }
@@ -118,16 +122,13 @@ void DemoService::log(const QString& operation, const QString& reply) const
 {
     if (!m_logging)
         return;
-    // Status codes carry no member data; of anything else only its size is told.
+    // A name the service does not serve is the client's text, so it is not told. Status codes
+    // carry no member data; of any other reply only its size is told.
+    if (operation.isEmpty()) {
+        qInfo().noquote() << "demo-service: unknown operation -> not served (empty reply)";
+        return;
+    }
     static const QRegularExpression statusCode(QStringLiteral("^r=[0-9A-Za-z]$"));
-    QString shape;
-    if (!registry().contains(operation))
-        shape = QStringLiteral("not served (empty reply)");
-    else if (statusCode.match(reply).hasMatch())
-        shape = reply;
-    else
-        shape = QStringLiteral("%1 bytes").arg(reply.toUtf8().size());
-    const QString name = operation.size() <= 32 && !operation.contains(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")))
-        ? operation : QStringLiteral("(unreadable)");
-    qInfo().noquote() << "demo-service:" << name << "->" << shape;
+    const QString shape = statusCode.match(reply).hasMatch() ? reply : QStringLiteral("%1 bytes").arg(reply.toUtf8().size());
+    qInfo().noquote() << "demo-service:" << operation << "->" << shape;
 }

@@ -25,7 +25,8 @@
 // A handler gets the request's fields and the run's data (shared by every operation and
 // changeable: a password changed by one request is the password of the next login). An
 // operation nobody registered gets an empty reply. Each request is logged with its operation
-// and the shape of its reply, never with a field value.
+// and the shape of its reply, never with a field value: an operation nobody registered is logged
+// as unknown, since its name is only what the client sent.
 class DemoService : public QObject {
     Q_OBJECT
 public:
@@ -56,12 +57,17 @@ public:
     void setReplyDelay(int ms) { m_http.setReplyDelay(ms); }
     int replyDelay() const { return m_http.replyDelay(); }
 
+    // How long a silent connection is kept (ms), and how many connections are open at most.
+    void setIdleLimit(int ms) { m_http.setIdleLimit(ms); }
+    void setMaxConnections(int count) { m_http.setMaxConnections(count); }
+
     // Turns logging of the operations off (the tests' output stays readable) or back on.
     void setLogging(bool on) { m_logging = on; }
 
 private:
     DemoHttpServer::Response respond(const DemoHttpServer::Request& request);
     DemoHttpServer::Response picture(const QByteArray& path) const;
+    // Logs a served operation by its registered name; an empty name stands for one not served.
     void log(const QString& operation, const QString& reply) const;
 
     DemoData m_data;

@@ -32,6 +32,10 @@ void ListView::listClear()
 
 void ListView::deleteList()
 {
+    // A throw still gliding would carry the rebuilt rows away from the top, and drop their taps
+    // as part of a drag until it ended.
+    if (m_scroll)
+        m_scroll->stopMoving();
     container->setY(containerTop());
     delete list_mc;
     list_mc = new DisplayObject(QStringLiteral("list_mc"));

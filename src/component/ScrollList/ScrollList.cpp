@@ -91,15 +91,21 @@ void ScrollList::listeyiSonaGetir()
         m_content->setY(m_top - overlap());
 }
 
+void ScrollList::stopMoving()
+{
+    follow(false);
+    cancelTouchTimer();
+    m_throw.stop();
+    m_heldPress = nullptr;
+    m_isMoving = false;
+}
+
 void ScrollList::destroy()
 {
     if (m_destroyed)
         return;
     m_destroyed = true;
-    follow(false);
-    cancelTouchTimer();
-    m_throw.stop();
-    m_heldPress = nullptr;
+    stopMoving();
     detach();
     if (m_mask) {
         if (DisplayObject* owner = m_mask->parentObject())

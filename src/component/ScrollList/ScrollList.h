@@ -26,7 +26,8 @@ public:
     ~ScrollList() override;
 
     // Whether the current or last gesture dragged the content: false from a press, true once the
-    // finger has moved the content more than 7 pixels, false again when the throw comes to rest.
+    // finger has moved the content more than 7 pixels, false again when the throw comes to rest
+    // or stopMoving ends it.
     bool isMoving() const { return m_isMoving; }
 
     // Takes a rebuilt content and its height, keeping the rectangle, the mask and the content's
@@ -34,6 +35,9 @@ public:
     void listeyiGuncelle(DisplayObject* content, bool toEnd = true, qreal contentHeight = 0);
     // The content's end at the visible bottom, or its top at the visible top when it is shorter.
     void listeyiSonaGetir();
+    // Ends the current drag and any throw still gliding, leaving the content where it stands:
+    // isMoving is false afterwards and the next press starts afresh.
+    void stopMoving();
     // Ends the component's work for good and lets go of the content; the owner then removes it.
     void destroy();
 
