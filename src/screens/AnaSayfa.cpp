@@ -9,7 +9,6 @@
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
 #include "net/service/PhpData.h"
-#include "net/service/ServiceReply.h"
 #include "platform/display/Asset.h"
 #include "platform/display/DataEvent.h"
 #include "platform/display/PointerEvent.h"
@@ -194,28 +193,12 @@ void AnaSayfa::profileService()
 
 void AnaSayfa::hesabimSuccess(const QString& reply)
 {
-    const ReplyRecord record = ServiceReply::single(reply);
-    const auto field = [&record](int position) { return record.field(position - 1); };   // counted from 1
-    User_db::SICIL_NO = field(1);
-    User_db::TC_NO = field(2);
-    User_db::E_POSTA = field(3);
-    User_db::NAME = field(4);
-    User_db::TELEFON = field(5);
-    User_db::KAN_GRUBU = field(6);
-    User_db::ADRES = field(7);
-    User_db::GROUP = field(10);
-    User_db::GRADUATE = field(11);
-    User_db::EDUCATION = field(12);
-    User_db::PROFILE_UPDATE = field(13);
-    User_db::IS_DURUM = field(14);
-    GeneralSettings::APPLE_VERSION = field(15);
-    GeneralSettings::ANDROID_VERSION = field(16);
-    User_db::TAGS_NAME = field(17);
+    const bool jobAdsShown = User_db::readProfile(reply);
 
     // The job-ads tile, the eleventh, shows unless the profile says "0" (a missing field shows it).
     const bool jobAdsAtIndex =
         Menu_db::list_ar.size() > JOB_ADS_INDEX && Menu_db::list_ar.at(JOB_ADS_INDEX).id == JOB_ADS_ENTRY;
-    if (field(18) == QLatin1String("0")) {
+    if (!jobAdsShown) {
         if (jobAdsAtIndex)
             Menu_db::list_ar.removeAt(JOB_ADS_INDEX);
     } else if (!jobAdsAtIndex) {
@@ -223,11 +206,7 @@ void AnaSayfa::hesabimSuccess(const QString& reply)
         Menu_db::list_ar.insert(std::min<qsizetype>(JOB_ADS_INDEX, Menu_db::list_ar.size()), jobAds);
     }
 
-    Tags_db::list_ar.clear();
-    const QStringList topics = User_db::TAGS_NAME.split(QLatin1Char(','));
-    for (int i = 0; i < topics.size(); ++i)
-        Tags_db::list_ar.append({QStringLiteral("tag%1").arg(i + 1), QStringLiteral("1"),
-                                 topics.at(i) + QStringLiteral(" Bildirimleri")});
+    Tags_db::readTopicNames(User_db::TAGS_NAME);
 
     AppSharedObject::save(AppSharedObject::USER_OBJECT_ID, User_db::IDENT_ID);
     AppSharedObject::save(AppSharedObject::USER_PASS, User_db::PASS);
@@ -278,15 +257,7 @@ void AnaSayfa::uyariService()
 void AnaSayfa::uyariSuccess(const QString& reply)
 {
     NavigationEvent::send(this, NavigationId::LoaderOff);
-    const ReplyRecord record = ServiceReply::single(reply);
-    const auto field = [&record](int position) { return record.field(position - 1); };   // counted from 1
-    if (field(1) != QLatin1String("0") && FormatUtil::readNumber(field(3)) > 0)
-        Uyari_db::list_ar.append({1, QStringLiteral("Serbest DORANE Belgesi (SİM)"), QStringLiteral("Durum : Aktif"),
-                                  field(2), Uyari_db::alertMessage(field(3))});
-    if (field(4) != QLatin1String("0") && FormatUtil::readNumber(field(6)) > 0)
-        Uyari_db::list_ar.append({1, QStringLiteral("İşyeri Tescil Belgesi (İTB)"), field(4), field(5),
-                                  Uyari_db::alertMessage(field(6))});
-    Uyari_db::list_refresh = true;
+    Uyari_db::readCertificates(reply);
     if (Uyari_db::list_ar.isEmpty())
         removeWarningsEntry();
     else if (!lastEntryIs(WARNINGS_ENTRY))
@@ -319,18 +290,7 @@ void AnaSayfa::checkServiceStart()
 
 void AnaSayfa::checkSuccess(const QString& reply)
 {
-    for (InboxContact& contact : Inbox_db::new_ar)
-        contact.count = 0;
-    double total = 0;
-    for (const ReplyRecord& record : ServiceReply::records(reply)) {
-        const double unread = record.number(1);
-        for (InboxContact& contact : Inbox_db::new_ar) {
-            if (contact.id == record.field(0))
-                contact.count = unread;
-        }
-        if (!std::isnan(unread))
-            total += unread;
-    }
+    const double total = Inbox_db::readUnreadCounts(reply);
     Menu_db::setCount(INBOX_ENTRY, total);
     m_menuList->initialize();
     notificationServiceStart();
