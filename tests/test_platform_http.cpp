@@ -6,24 +6,39 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include <chrono>
+#include <memory>
 
 // The Qt transport against a real server on this machine: what leaves the app byte for byte,
 // what comes back, and which outcomes are failures rather than replies.
 namespace {
 class TinyHttpServer : public QTcpServer {
 public:
-    enum class Behaviour { Answer, AnswerAtOnce, CloseWithoutAnswer, CutOffBody };
+    enum class Behaviour {
+        Answer,               // after the whole request: the reply, then close
+        AnswerAtOnce,         // the reply on the first bytes, whatever they are
+        CloseWithoutAnswer,   // after the whole request: close
+        CutOffBody,           // after the whole request: a reply announcing more body than it sends
+        NeverAnswer,          // after the whole request: silence, the connection left open
+        Trickle,              // after the whole request: the head, then the body one byte at a time
+    };
 
     Behaviour behaviour = Behaviour::Answer;
     QByteArray statusLine = "HTTP/1.1 200 OK";
     QByteArray replyBody;
-    QByteArray received;   // the raw request
+    QByteArray rawReply;   // set: sent as it is instead of a reply made of the status line and body
+    bool closeAfterRawReply = true;
+    QByteArray received;   // the raw requests
+    int connections = 0;
+    int requests = 0;      // requests received whole, head and body
     QString tlsCertificate, tlsKey;   // set: speak TLS with this certificate
 
 protected:
     void incomingConnection(qintptr descriptor) override
     {
+        ++connections;
         QTcpSocket* socket = nullptr;
         if (tlsCertificate.isEmpty()) {
             socket = new QTcpSocket(this);
@@ -37,31 +52,85 @@ protected:
             tls->startServerEncryption();
             socket = tls;
         }
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { onRead(socket); });
+        auto pending = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, pending] { onRead(socket, *pending); });
     }
 
 private:
-    void onRead(QTcpSocket* socket)
+    static bool isWholeRequest(const QByteArray& request)
     {
-        received += socket->readAll();
-        const qsizetype headerEnd = received.indexOf("\r\n\r\n");
-        if (headerEnd < 0 && behaviour != Behaviour::AnswerAtOnce)
-            return;
+        const qsizetype headerEnd = request.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return false;
         qsizetype length = 0;
-        for (const QByteArray& line : received.left(headerEnd).split('\n'))
+        for (const QByteArray& line : request.left(headerEnd).split('\n'))
             if (line.toLower().startsWith("content-length:"))
                 length = line.mid(15).trimmed().toLongLong();
-        if (behaviour != Behaviour::AnswerAtOnce && received.size() < headerEnd + 4 + length)
-            return;
-        if (behaviour == Behaviour::CloseWithoutAnswer) {
-            socket->close();
+        return request.size() >= headerEnd + 4 + length;
+    }
+
+    void onRead(QTcpSocket* socket, QByteArray& pending)
+    {
+        const QByteArray bytes = socket->readAll();
+        received += bytes;
+        pending += bytes;
+        if (behaviour == Behaviour::AnswerAtOnce) {
+            answer(socket, replyBody.size());
             return;
         }
-        const qsizetype announced = behaviour == Behaviour::CutOffBody ? replyBody.size() + 100 : replyBody.size();
-        socket->write(statusLine + "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: "
-                      + QByteArray::number(announced) + "\r\nConnection: close\r\n\r\n" + replyBody);
+        if (!isWholeRequest(pending))
+            return;
+        pending.clear();
+        ++requests;
+        switch (behaviour) {
+        case Behaviour::CloseWithoutAnswer:
+            socket->close();
+            return;
+        case Behaviour::NeverAnswer:
+            return;
+        case Behaviour::CutOffBody:
+            answer(socket, replyBody.size() + 100);
+            return;
+        case Behaviour::Trickle:
+            trickle(socket);
+            return;
+        default:
+            answer(socket, replyBody.size());
+        }
+    }
+
+    void answer(QTcpSocket* socket, qsizetype announced)
+    {
+        if (!rawReply.isEmpty()) {
+            socket->write(rawReply);
+            socket->flush();
+            if (closeAfterRawReply)
+                socket->disconnectFromHost();
+            return;
+        }
+        socket->write(head(announced) + replyBody);
         socket->flush();
         socket->disconnectFromHost();
+    }
+
+    void trickle(QTcpSocket* socket)
+    {
+        socket->write(head(replyBody.size()));
+        auto* timer = new QTimer(socket);
+        QObject::connect(timer, &QTimer::timeout, socket, [this, socket, timer, sent = qsizetype(0)]() mutable {
+            socket->write(replyBody.mid(sent++, 1));
+            if (sent == replyBody.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+            }
+        });
+        timer->start(100);
+    }
+
+    QByteArray head(qsizetype announced) const
+    {
+        return statusLine + "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: "
+               + QByteArray::number(announced) + "\r\nConnection: close\r\n\r\n";
     }
 };
 
@@ -81,6 +150,31 @@ QByteArray header(const QByteArray& request, const QByteArray& name)
             return line.mid(name.size() + 1).trimmed();
     return {};
 }
+
+QUrl serviceUrl(const QTcpServer& server)
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/service/index.php").arg(server.serverPort()));
+}
+
+// The one request of a case: a POST of a small form to the service, or a GET of a picture.
+void send(QtHttpTransport& transport, const QByteArray& method, const QTcpServer& server, Outcome& outcome)
+{
+    const auto record = [&outcome](const HttpTransport::Result& result) { outcome = {true, result}; };
+    if (method == "GET")
+        transport.get(QUrl(QStringLiteral("http://127.0.0.1:%1/img/etkinlik/12.png").arg(server.serverPort())), record);
+    else
+        transport.post(serviceUrl(server), "application/x-www-form-urlencoded", "do=profile", record);
+}
+
+// A self-signed certificate and its key in `dir`, cert.pem and key.pem, issued for `subjectAltName`.
+bool makeCertificate(const QString& openssl, const QTemporaryDir& dir, const QString& subjectAltName)
+{
+    QProcess make;
+    make.start(openssl, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=ZUK test",
+                         "-addext", "subjectAltName=" + subjectAltName, "-keyout", dir.filePath("key.pem"), "-out",
+                         dir.filePath("cert.pem")});
+    return make.waitForFinished(30000) && make.exitStatus() == QProcess::NormalExit && make.exitCode() == 0;
+}
 }  // namespace
 
 class TestPlatformHttp : public QObject {
@@ -88,11 +182,20 @@ class TestPlatformHttp : public QObject {
 private slots:
     void postArrivesByteForByte_data();
     void postArrivesByteForByte();
-    void everyResponseIsAReply_data();
-    void everyResponseIsAReply();
+    void onlySuccessIsAReply_data();
+    void onlySuccessIsAReply();
+    void replyBodyFraming_data();
+    void replyBodyFraming();
     void transportFailures_data();
     void transportFailures();
+    void silentTransferGivesUp_data();
+    void silentTransferGivesUp();
+    void slowButSteadyReplyArrives();
+    void requestIsNeverSentTwice_data();
+    void requestIsNeverSentTwice();
     void untrustedCertificateFails();
+    void trustedCertificate_data();
+    void trustedCertificate();
     void getFetchesBinaryBody();
 };
 
@@ -121,6 +224,7 @@ void TestPlatformHttp::postArrivesByteForByte()
 
     const QByteArray request = server.received;
     QVERIFY2(request.startsWith("POST /service/index.php?v=2024115930042 HTTP/1.1\r\n"), request.left(80).constData());
+    QCOMPARE(header(request, "Host"), "127.0.0.1:" + QByteArray::number(server.serverPort()));
     QCOMPARE(header(request, "Content-Type"), QByteArray("application/x-www-form-urlencoded"));
     QCOMPARE(header(request, "Content-Length"), QByteArray::number(sent.size()));
     QCOMPARE(body(request), sent);
@@ -129,24 +233,46 @@ void TestPlatformHttp::postArrivesByteForByte()
     QCOMPARE(outcome.result.body, QByteArray("r=2"));
 }
 
-void TestPlatformHttp::everyResponseIsAReply_data()
+void TestPlatformHttp::onlySuccessIsAReply_data()
 {
+    QTest::addColumn<QByteArray>("method");
     QTest::addColumn<QByteArray>("statusLine");
     QTest::addColumn<QByteArray>("replyBody");
+    QTest::addColumn<bool>("isReply");
     QTest::addColumn<int>("status");
-    QTest::newRow("ok, trailing line break kept") << QByteArray("HTTP/1.1 200 OK") << QByteArray("r=s\n") << 200;
-    QTest::newRow("ok, empty") << QByteArray("HTTP/1.1 200 OK") << QByteArray() << 200;
-    QTest::newRow("ok, Turkish text") << QByteArray("HTTP/1.1 200 OK") << QString("Ayşe~Çağrı|").toUtf8() << 200;
-    QTest::newRow("server error with body") << QByteArray("HTTP/1.1 500 Internal Server Error") << QByteArray("hata")
-                                            << 500;
-    QTest::newRow("not found") << QByteArray("HTTP/1.1 404 Not Found") << QByteArray("yok") << 404;
-    QTest::newRow("bad request") << QByteArray("HTTP/1.1 400 Bad Request") << QByteArray() << 400;
+    const QByteArray unavailablePage("<html><head><title>503 Service Unavailable</title></head>"
+                                     "<body><h1>Service Unavailable</h1></body></html>");
+    QTest::newRow("ok, trailing line break kept")
+        << QByteArray("POST") << QByteArray("HTTP/1.1 200 OK") << QByteArray("r=s\n") << true << 200;
+    QTest::newRow("ok, empty") << QByteArray("POST") << QByteArray("HTTP/1.1 200 OK") << QByteArray() << true << 200;
+    QTest::newRow("ok, Turkish text") << QByteArray("POST") << QByteArray("HTTP/1.1 200 OK")
+                                      << QString("Ayşe~Çağrı|").toUtf8() << true << 200;
+    QTest::newRow("created") << QByteArray("POST") << QByteArray("HTTP/1.1 201 Created") << QByteArray("r=1") << true
+                             << 201;
+    QTest::newRow("error page of an overloaded server")
+        << QByteArray("POST") << QByteArray("HTTP/1.1 503 Service Unavailable") << unavailablePage << false << 503;
+    QTest::newRow("server error with body")
+        << QByteArray("POST") << QByteArray("HTTP/1.1 500 Internal Server Error") << QByteArray("hata") << false << 500;
+    QTest::newRow("not found") << QByteArray("POST") << QByteArray("HTTP/1.1 404 Not Found") << QByteArray("yok")
+                               << false << 404;
+    QTest::newRow("bad request") << QByteArray("POST") << QByteArray("HTTP/1.1 400 Bad Request") << QByteArray()
+                                 << false << 400;
+    QTest::newRow("moved, not followed") << QByteArray("POST") << QByteArray("HTTP/1.1 301 Moved Permanently")
+                                         << QByteArray() << false << 301;
+    QTest::newRow("picture") << QByteArray("GET") << QByteArray("HTTP/1.1 200 OK") << QByteArray("\x89PNG") << true
+                             << 200;
+    QTest::newRow("picture, not found") << QByteArray("GET") << QByteArray("HTTP/1.1 404 Not Found")
+                                        << QByteArray("<html>yok</html>") << false << 404;
+    QTest::newRow("picture, error page of an overloaded server")
+        << QByteArray("GET") << QByteArray("HTTP/1.1 503 Service Unavailable") << unavailablePage << false << 503;
 }
 
-void TestPlatformHttp::everyResponseIsAReply()
+void TestPlatformHttp::onlySuccessIsAReply()
 {
+    QFETCH(QByteArray, method);
     QFETCH(QByteArray, statusLine);
     QFETCH(QByteArray, replyBody);
+    QFETCH(bool, isReply);
     QFETCH(int, status);
     TinyHttpServer server;
     server.statusLine = statusLine;
@@ -154,31 +280,79 @@ void TestPlatformHttp::everyResponseIsAReply()
     QVERIFY(server.listen(QHostAddress::LocalHost));
     QtHttpTransport transport;
     Outcome outcome;
-    transport.post(QUrl(QStringLiteral("http://127.0.0.1:%1/service/index.php").arg(server.serverPort())),
-                   "application/x-www-form-urlencoded", "do=profile",
-                   [&](const HttpTransport::Result& result) { outcome = {true, result}; });
+    send(transport, method, server, outcome);
+    QVERIFY(waitFor(outcome));
+    QCOMPARE(outcome.result.ok, isReply);
+    QCOMPARE(outcome.result.status, status);
+    QCOMPARE(outcome.result.body, isReply ? replyBody : QByteArray());
+}
+
+void TestPlatformHttp::replyBodyFraming_data()
+{
+    QTest::addColumn<QByteArray>("rawReply");
+    QTest::addColumn<bool>("serverCloses");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("length, connection left open")
+        << QByteArray("HTTP/1.1 200 OK\r\ncontent-length: 3\r\n\r\nr=2") << false << QByteArray("r=2");
+    QTest::newRow("length, bytes past it ignored")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nr=2 and more") << true << QByteArray("r=2");
+    QTest::newRow("chunked, connection left open")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nr=2&\r\n5;x=y\r\nmsg=a\r\n0\r\n\r\n")
+        << false << QByteArray("r=2&msg=a");
+    QTest::newRow("chunked, with trailer fields")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nA\r\n0123456789\r\n0\r\nX-Note: a\r\n\r\n")
+        << true << QByteArray("0123456789");
+    QTest::newRow("until the server closes")
+        << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nr=2\r\n") << true << QByteArray("r=2\r\n");
+    QTest::newRow("HTTP/1.0, until the server closes")
+        << QByteArray("HTTP/1.0 200 OK\r\n\r\nr=2") << true << QByteArray("r=2");
+    QTest::newRow("no content") << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << false << QByteArray();
+    QTest::newRow("after an interim response")
+        << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nr=2") << true
+        << QByteArray("r=2");
+}
+
+void TestPlatformHttp::replyBodyFraming()
+{
+    QFETCH(QByteArray, rawReply);
+    QFETCH(bool, serverCloses);
+    QFETCH(QByteArray, expected);
+    TinyHttpServer server;
+    server.rawReply = rawReply;
+    server.closeAfterRawReply = serverCloses;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QtHttpTransport transport;
+    Outcome outcome;
+    send(transport, "POST", server, outcome);
     QVERIFY(waitFor(outcome));
     QVERIFY(outcome.result.ok);
-    QCOMPARE(outcome.result.status, status);
-    QCOMPARE(outcome.result.body, replyBody);
+    QCOMPARE(outcome.result.body, expected);
 }
 
 void TestPlatformHttp::transportFailures_data()
 {
     QTest::addColumn<QString>("situation");
-    QTest::newRow("nobody listens") << "refused";
-    QTest::newRow("closed without an answer") << "closed";
-    QTest::newRow("body cut off") << "cut";
-    QTest::newRow("TLS spoken to a plain server") << "tls-to-plain";
+    QTest::addColumn<QByteArray>("rawReply");
+    QTest::newRow("nobody listens") << "refused" << QByteArray();
+    QTest::newRow("closed without an answer") << "closed" << QByteArray();
+    QTest::newRow("body cut off") << "cut" << QByteArray();
+    QTest::newRow("chunked body cut off")
+        << "raw" << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nr=2&\r\n");
+    QTest::newRow("head cut off") << "raw" << QByteArray("HTTP/1.1 200 OK\r\nContent-Len");
+    QTest::newRow("not HTTP") << "raw" << QByteArray("SSH-2.0-OpenSSH_9.2\r\n\r\n");
+    QTest::newRow("TLS spoken to a plain server") << "tls-to-plain" << QByteArray();
 }
 
 void TestPlatformHttp::transportFailures()
 {
     QFETCH(QString, situation);
+    QFETCH(QByteArray, rawReply);
     TinyHttpServer server;
     server.replyBody = "r=2";
+    server.rawReply = rawReply;
     server.behaviour = situation == "closed" ? TinyHttpServer::Behaviour::CloseWithoutAnswer
                        : situation == "cut"  ? TinyHttpServer::Behaviour::CutOffBody
+                       : situation == "raw"  ? TinyHttpServer::Behaviour::Answer
                                              : TinyHttpServer::Behaviour::AnswerAtOnce;
     QVERIFY(server.listen(QHostAddress::LocalHost));
     const quint16 port = server.serverPort();
@@ -197,6 +371,75 @@ void TestPlatformHttp::transportFailures()
     QCOMPARE(outcome.result.body, QByteArray());
 }
 
+void TestPlatformHttp::silentTransferGivesUp_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("rawReply");   // empty: nothing at all comes back
+    QTest::newRow("nothing comes back") << QByteArray("POST") << QByteArray();
+    QTest::newRow("picture, nothing comes back") << QByteArray("GET") << QByteArray();
+    QTest::newRow("body stops halfway") << QByteArray("POST")
+                                        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nr=2");
+}
+
+void TestPlatformHttp::silentTransferGivesUp()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, rawReply);
+    TinyHttpServer server;
+    server.behaviour = rawReply.isEmpty() ? TinyHttpServer::Behaviour::NeverAnswer : TinyHttpServer::Behaviour::Answer;
+    server.rawReply = rawReply;
+    server.closeAfterRawReply = false;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QtHttpTransport transport(std::chrono::milliseconds(500));
+    Outcome outcome;
+    send(transport, method, server, outcome);
+    QVERIFY2(waitFor(outcome), "a silent connection must not keep the request pending");
+    QVERIFY(!outcome.result.ok);
+    QCOMPARE(outcome.result.body, QByteArray());
+    QCOMPARE(server.requests, 1);
+}
+
+void TestPlatformHttp::slowButSteadyReplyArrives()
+{
+    // Ten bytes a tenth of a second apart: the whole reply takes longer than the silence limit,
+    // no pause in it does.
+    TinyHttpServer server;
+    server.behaviour = TinyHttpServer::Behaviour::Trickle;
+    server.replyBody = "r=2&ok=yes";
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QtHttpTransport transport(std::chrono::milliseconds(500));
+    Outcome outcome;
+    send(transport, "POST", server, outcome);
+    QVERIFY(waitFor(outcome));
+    QVERIFY(outcome.result.ok);
+    QCOMPARE(outcome.result.body, QByteArray("r=2&ok=yes"));
+}
+
+void TestPlatformHttp::requestIsNeverSentTwice_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::newRow("form") << QByteArray("POST");
+    QTest::newRow("picture") << QByteArray("GET");
+}
+
+void TestPlatformHttp::requestIsNeverSentTwice()
+{
+    // The service may have acted on a request whose connection closed before the answer: sending
+    // it again could do the same thing twice.
+    QFETCH(QByteArray, method);
+    TinyHttpServer server;
+    server.behaviour = TinyHttpServer::Behaviour::CloseWithoutAnswer;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QtHttpTransport transport;
+    Outcome outcome;
+    send(transport, method, server, outcome);
+    QVERIFY(waitFor(outcome));
+    QVERIFY(!outcome.result.ok);
+    QTest::qWait(100);   // room for a late second attempt to show
+    QCOMPARE(server.connections, 1);
+    QCOMPARE(server.requests, 1);
+}
+
 void TestPlatformHttp::untrustedCertificateFails()
 {
     if (!QSslSocket::supportsSsl())
@@ -205,12 +448,7 @@ void TestPlatformHttp::untrustedCertificateFails()
     if (openssl.isEmpty())
         QSKIP("no openssl to make a certificate");
     QTemporaryDir dir;
-    QProcess make;
-    make.start(openssl, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
-                         "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", dir.filePath("key.pem"), "-out",
-                         dir.filePath("cert.pem")});
-    QVERIFY(make.waitForFinished(30000));
-    QCOMPARE(make.exitCode(), 0);
+    QVERIFY(makeCertificate(openssl, dir, "IP:127.0.0.1"));
 
     TinyHttpServer server;
     server.replyBody = "r=2";
@@ -228,6 +466,53 @@ void TestPlatformHttp::untrustedCertificateFails()
     QVERIFY(waitFor(outcome));
     QVERIFY2(!outcome.result.ok, "a self-signed certificate must not be accepted");
     QVERIFY2(!server.received.contains("secret"), "nothing may be sent over an unverified connection");
+}
+
+void TestPlatformHttp::trustedCertificate_data()
+{
+    QTest::addColumn<QString>("issuedFor");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("this host") << "IP:127.0.0.1" << true;
+    QTest::newRow("another host") << "DNS:uye.example.org" << false;
+}
+
+void TestPlatformHttp::trustedCertificate()
+{
+    QFETCH(QString, issuedFor);
+    QFETCH(bool, accepted);
+    if (!QSslSocket::supportsSsl())
+        QSKIP("no TLS backend");
+    const QString openssl = QStandardPaths::findExecutable("openssl");
+    if (openssl.isEmpty())
+        QSKIP("no openssl to make a certificate");
+    QTemporaryDir dir;
+    QVERIFY(makeCertificate(openssl, dir, issuedFor));
+
+    // Trusted as a certificate from an authority the phone knows would be.
+    const QSslConfiguration previous = QSslConfiguration::defaultConfiguration();
+    const auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(previous); });
+    QSslConfiguration trusting = previous;
+    QVERIFY(trusting.addCaCertificates(dir.filePath("cert.pem")));
+    QSslConfiguration::setDefaultConfiguration(trusting);
+
+    TinyHttpServer server;
+    server.replyBody = "r=2";
+    server.tlsCertificate = dir.filePath("cert.pem");
+    server.tlsKey = dir.filePath("key.pem");
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QtHttpTransport transport;
+    Outcome outcome;
+    transport.post(QUrl(QStringLiteral("https://127.0.0.1:%1/service/index.php").arg(server.serverPort())),
+                   "application/x-www-form-urlencoded", "do=login&pass=secret",
+                   [&](const HttpTransport::Result& result) { outcome = {true, result}; });
+    QVERIFY(waitFor(outcome));
+    QCOMPARE(outcome.result.ok, accepted);
+    if (accepted) {
+        QCOMPARE(body(server.received), QByteArray("do=login&pass=secret"));
+        QCOMPARE(outcome.result.body, QByteArray("r=2"));
+    } else {
+        QVERIFY2(!server.received.contains("secret"), "nothing may be sent to a server of another name");
+    }
 }
 
 void TestPlatformHttp::getFetchesBinaryBody()
