@@ -68,14 +68,19 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("reply");
-        QTest::newRow("reply") << 200 << QByteArray("2~Ba\xC5\x9Fkan|3~\xC3\x96rg\xC3\xBCt|");
-        QTest::newRow("error status still delivers its body") << 500 << QByteArray("hata");
+        QTest::addColumn<QStringList>("events");
+        const QByteArray records("2~Ba\xC5\x9Fkan|3~\xC3\x96rg\xC3\xBCt|");
+        QTest::newRow("reply") << 200 << records << QStringList{"loaded:" + QString::fromUtf8(records)};
+        // An error page is no reply of the service: the screens meet it as an unreachable service.
+        QTest::newRow("error page") << 503 << QByteArray("<html>Service Unavailable</html>") << QStringList{"error"};
+        QTest::newRow("server error") << 500 << QByteArray("hata") << QStringList{"error"};
     }
 
     void exchange()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, reply);
+        QFETCH(QStringList, events);
         TestPlatform p;
         QtHttpTransport transport;
         Platform platform = Platform::current();
@@ -86,17 +91,17 @@ private slots:
         TinyHttpServer server(status, reply);
         PhpData data;
         data.sendData(server.url(), {{"do", "chpwd"}, {"pass", "a+b&c=%"}, {"ad", "Şule"}, {"pass", "x y+z"}});
-        QStringList events;
+        QStringList seen;
         data.addEventListener(DataReturnEvent::DATA_LOADED,
-                              [&](Event& e) { events << "loaded:" + static_cast<DataReturnEvent&>(e).item; });
-        data.addEventListener(DataReturnEvent::DATA_ERROR, [&](Event&) { events << "error"; });
-        QTRY_VERIFY_WITH_TIMEOUT(!events.isEmpty(), 10000);
+                              [&](Event& e) { seen << "loaded:" + static_cast<DataReturnEvent&>(e).item; });
+        data.addEventListener(DataReturnEvent::DATA_ERROR, [&](Event&) { seen << "error"; });
+        QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty(), 10000);
 
         QVERIFY(server.complete);
         QCOMPARE(server.requestLine, QByteArray("POST /service/index.php?v=2024113110305 HTTP/1.1"));
         QVERIFY(server.headers.contains("content-type: application/x-www-form-urlencoded\r"));
         QCOMPARE(server.body, QByteArray("do=chpwd&pass=x%20y%2Bz&ad=%C5%9Eule"));
-        QCOMPARE(events, QStringList{"loaded:" + QString::fromUtf8(reply)});
+        QCOMPARE(seen, events);
     }
 
     void unreachableService()
