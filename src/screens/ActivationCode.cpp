@@ -1,5 +1,4 @@
 #include "screens/ActivationCode.h"
-#include "analytics/AnalyticsHelper.h"
 #include "crypto/Crypto.h"
 #include "platform/display/TextLabel.h"
 #include "settings/ColorSettings.h"
@@ -12,7 +11,7 @@ namespace {
 const auto scaled = GeneralSettings::scaled;
 }  // namespace
 
-ActivationCode::ActivationCode() : FormScreen(QStringLiteral("ActivationCode")) {}
+ActivationCode::ActivationCode() : FormScreen(QStringLiteral("ActivationCode"), QStringLiteral("Aktivasyon Gönder")) {}
 
 ActivationCode::~ActivationCode() = default;
 
@@ -49,16 +48,8 @@ void ActivationCode::stageTextLoader()
 
 void ActivationCode::touchBegan(const QString& name)
 {
-    if (name == QLatin1String("back_btn"))
-        backClick();
-    else if (name == QLatin1String("giris_btn"))
+    if (name == QLatin1String("giris_btn"))
         gonderClick();
-}
-
-void ActivationCode::initialize()
-{
-    FormScreen::initialize();
-    AnalyticsHelper::trackScreenView(QStringLiteral("Aktivasyon Gönder"));
 }
 
 void ActivationCode::gonderClick()

@@ -9,8 +9,6 @@ public:
     ActivationCode();
     ~ActivationCode() override;
 
-    void initialize() override;
-
     FormField* sicilField() const { return m_sicil; }
     FormField* postaField() const { return m_posta; }
 

@@ -1,5 +1,4 @@
 #include "screens/Forgot.h"
-#include "analytics/AnalyticsHelper.h"
 #include "crypto/Crypto.h"
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
@@ -14,7 +13,7 @@ namespace {
 const auto scaled = GeneralSettings::scaled;
 }  // namespace
 
-Forgot::Forgot() : FormScreen(QStringLiteral("Forgot")) {}
+Forgot::Forgot() : FormScreen(QStringLiteral("Forgot"), QStringLiteral("Parolamı Unuttum")) {}
 
 Forgot::~Forgot() = default;
 
@@ -41,16 +40,8 @@ void Forgot::stageTextLoader()
 
 void Forgot::touchBegan(const QString& name)
 {
-    if (name == QLatin1String("back_btn"))
-        backClick();
-    else if (name == QLatin1String("giris_btn"))
+    if (name == QLatin1String("giris_btn"))
         girisClick();
-}
-
-void Forgot::initialize()
-{
-    FormScreen::initialize();
-    AnalyticsHelper::trackScreenView(QStringLiteral("Parolamı Unuttum"));
 }
 
 void Forgot::girisClick()

@@ -8,8 +8,6 @@ public:
     Forgot();
     ~Forgot() override;
 
-    void initialize() override;
-
     FormField* userField() const { return m_user; }
 
 private:

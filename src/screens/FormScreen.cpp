@@ -1,4 +1,5 @@
 #include "screens/FormScreen.h"
+#include "analytics/AnalyticsHelper.h"
 #include "platform/display/Asset.h"
 #include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
@@ -20,7 +21,7 @@ constexpr qreal BOX_HEIGHT = 100;
 constexpr qreal BUTTON_HEIGHT = 90;
 }  // namespace
 
-FormScreen::FormScreen(const QString& name) : Screen(name) {}
+FormScreen::FormScreen(const QString& name, const QString& screenView) : Screen(name), m_screenView(screenView) {}
 
 FormScreen::~FormScreen() = default;
 
@@ -34,7 +35,10 @@ void FormScreen::addedToStage()
             return;
         const auto& tap = static_cast<const PointerEvent&>(e);
         m_tapPosition = QPointF(tap.stageX(), tap.stageY());
-        touchBegan(hit->name());
+        if (hit->name() == QLatin1String("back_btn"))
+            backClick();
+        else
+            touchBegan(hit->name());
     });
 }
 
@@ -51,6 +55,8 @@ void FormScreen::initialize()
 {
     resetFields();
     Screen::initialize();
+    if (!m_screenView.isEmpty())
+        AnalyticsHelper::trackScreenView(m_screenView);
 }
 
 QRectF FormScreen::fieldBox(qreal top)

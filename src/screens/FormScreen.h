@@ -15,15 +15,16 @@ class TextLabel;
 class FormScreen : public Screen {
     Q_OBJECT
 public:
-    explicit FormScreen(const QString& name);
+    // screenView: the name the analytics service hears at each opening; empty for none.
+    explicit FormScreen(const QString& name, const QString& screenView = QString());
     ~FormScreen() override;
 
-    // Empties every field, then shows the page.
+    // Empties every field, then shows the page and reports its view.
     void initialize() override;
 
 protected:
     // Builds the page (drawGame), sets up its native inputs (stageTextLoader) and sends every tap
-    // to touchBegan with the name of the element hit.
+    // to touchBegan with the name of the element hit; the back arrow ("back_btn") steps back.
     void addedToStage() override;
     virtual void drawGame() = 0;
     virtual void stageTextLoader() = 0;
@@ -62,4 +63,5 @@ protected:
 private:
     std::vector<std::unique_ptr<FormField>> m_fields;
     QPointF m_tapPosition;
+    QString m_screenView;
 };

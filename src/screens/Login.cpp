@@ -1,5 +1,4 @@
 #include "screens/Login.h"
-#include "analytics/AnalyticsHelper.h"
 #include "crypto/Crypto.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
@@ -15,7 +14,7 @@
 #include "utils/Dialogs.h"
 #include "utils/ScreenFrame.h"
 
-Login::Login() : FormScreen(QStringLiteral("Login")) {}
+Login::Login() : FormScreen(QStringLiteral("Login"), QStringLiteral("Login")) {}
 
 Login::~Login() = default;
 
@@ -82,12 +81,6 @@ void Login::stageTextLoader()
     // The field stops short of the link so that the link stays tappable.
     password.widthLess = m_forgotLink->textWidth() + 25 * s;
     m_password->setUp(password);
-}
-
-void Login::initialize()
-{
-    FormScreen::initialize();
-    AnalyticsHelper::trackScreenView(QStringLiteral("Login"));
 }
 
 void Login::touchBegan(const QString& name)

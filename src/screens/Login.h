@@ -12,8 +12,6 @@ public:
     Login();
     ~Login() override;
 
-    void initialize() override;
-
     FormField* identityField() const { return m_identity; }
     FormField* passwordField() const { return m_password; }
 

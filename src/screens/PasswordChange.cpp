@@ -53,8 +53,6 @@ void PasswordChange::touchBegan(const QString& name)
         m_user->field()->assignFocus();
     else if (name == QLatin1String("parola_bg"))
         m_parola->field()->assignFocus();
-    else if (name == QLatin1String("back_btn"))
-        backClick();
     else if (name == QLatin1String("giris_btn"))
         gonderClick();
 }
