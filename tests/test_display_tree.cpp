@@ -1,13 +1,17 @@
 #include "platform/display/DisplayObject.h"
+#include "platform/display/NativeTextField.h"
 #include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/FontSettings.h"
 #include <QApplication>
+#include <QGraphicsView>
 #include <QtTest>
+#include <memory>
 
 // The display tree's hit rules: the topmost visible element that takes taps, labels that take
-// none letting the tap through, and press/release/click bubbling from the element hit.
+// none letting the tap through, press/release/click bubbling from the element hit, and the click
+// going to what was pressed even when the press itself moved it.
 class TestDisplayTree : public QObject {
     Q_OBJECT
 private slots:
@@ -17,6 +21,9 @@ private slots:
     void tapRules();
     void pointerEventsBubbleFromTheHitElement();
     void stageListenersFollowMovesAndReleasesAnywhere();
+    void clickGoesToWhatWasPressed_data();
+    void clickGoesToWhatWasPressed();
+    void pressThroughTheWindowFindsItsTargetBeforeTheFocusMoves();
     void findVisibleTakesTheTopmostShown();
     void labelMeasuresWhatItDraws_data();
     void labelMeasuresWhatItDraws();
@@ -205,6 +212,115 @@ void TestDisplayTree::stageListenersFollowMovesAndReleasesAnywhere()
     stage.pointerRelease(QPointF(50, 50));
     QCOMPARE(releases, 2);
     QCOMPARE(rowClicks, 0);
+}
+
+void TestDisplayTree::clickGoesToWhatWasPressed_data()
+{
+    // A button (100,500)-(300,590) with another element right below it, (100,600)-(300,690),
+    // pressed at the button's centre (200,545); between the press and the release the row's change
+    // is made, as a press handler or a field's focus-out would make it.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QPointF>("release");
+    QTest::addColumn<QString>("clicked");
+    QTest::newRow("released on it") << "none" << QPointF(210, 550) << "giris_btn";
+    QTest::newRow("released off it") << "none" << QPointF(10, 10) << "";
+    QTest::newRow("released on the one below") << "none" << QPointF(200, 645) << "";
+    QTest::newRow("moved up: released where it was, on the one below now")
+        << "up" << QPointF(200, 545) << "giris_btn";
+    QTest::newRow("moved up: released on its new place") << "up" << QPointF(200, 435) << "giris_btn";
+    QTest::newRow("moved up: released where neither was") << "up" << QPointF(10, 10) << "";
+    QTest::newRow("moved up: released on the one below, off its old place") << "up" << QPointF(200, 495) << "";
+    QTest::newRow("moved down: released where it was, on nothing now") << "down" << QPointF(200, 545)
+                                                                        << "giris_btn";
+    QTest::newRow("hidden") << "hidden" << QPointF(200, 545) << "";
+    QTest::newRow("taken off the stage") << "removed" << QPointF(200, 545) << "";
+    QTest::newRow("covered by an overlay that came up") << "covered" << QPointF(200, 545) << "";
+}
+
+void TestDisplayTree::clickGoesToWhatWasPressed()
+{
+    QFETCH(QString, change);
+    QFETCH(QPointF, release);
+    QFETCH(QString, clicked);
+
+    Stage stage(QSize(640, 1136));
+    auto* screen = new DisplayObject("screen");
+    stage.root()->addChild(screen);
+    auto* button = new DisplayObject("giris_btn");
+    button->graphics().fillRect(QRectF(0, 0, 200, 90), Qt::blue);
+    button->setPos(100, 500);
+    screen->addChild(button);
+    auto* below = new DisplayObject("check_mc");
+    below->graphics().fillRect(QRectF(0, 0, 200, 90), Qt::gray);
+    below->setPos(100, 600);
+    screen->addChild(below);
+    std::unique_ptr<DisplayObject> removed;
+
+    QStringList seen;
+    for (DisplayObject* o : {button, below})
+        o->addEventListener(PointerEvent::CLICK, [&seen, o](Event&) { seen << o->name(); });
+
+    stage.pointerPress(QPointF(200, 545));
+    if (change == "up") {
+        // Everything below a folded notice moves up by the same step.
+        button->setY(390);
+        below->setY(490);
+    } else if (change == "down") {
+        button->setY(700);
+        below->setY(800);
+    } else if (change == "hidden") {
+        button->setVisible(false);
+    } else if (change == "removed") {
+        screen->removeChild(button);
+        removed.reset(button);
+    } else if (change == "covered") {
+        auto* overlay = new DisplayObject("overlay");
+        overlay->graphics().fillRect(QRectF(0, 0, 640, 1136), Qt::black, 0.5);
+        stage.root()->addChild(overlay);
+    }
+    stage.pointerRelease(release);
+    QCOMPARE(seen, clicked.isEmpty() ? QStringList() : QStringList{clicked});
+
+    // The next tap starts afresh: a press on nothing clicks nothing, wherever it is released.
+    seen.clear();
+    stage.pointerPress(QPointF(10, 10));
+    stage.pointerRelease(QPointF(200, 545));
+    QVERIFY(seen.isEmpty());
+}
+
+void TestDisplayTree::pressThroughTheWindowFindsItsTargetBeforeTheFocusMoves()
+{
+    // A field whose focus-out moves the button away, the way a notice shown while it is edited
+    // folds away: a real press on the button, outside the field, must still tap the button.
+    Stage stage(QSize(640, 1136));
+    auto* button = new DisplayObject("giris_btn");
+    button->graphics().fillRect(QRectF(0, 0, 200, 90), Qt::blue);
+    button->setPos(100, 500);
+    stage.root()->addChild(button);
+    int clicks = 0;
+    button->addEventListener(PointerEvent::CLICK, [&](Event&) { ++clicks; });
+    NativeTextField field(false, stage.fieldHost());
+    field.setViewPort(QRectF(100, 100, 400, 60));
+    field.onFocusOut = [button] { button->setY(button->y() - 120); };
+
+    QGraphicsView* view = stage.view();
+    stage.show();
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    field.assignFocus();
+    QVERIFY(QTest::qWaitFor([&] { return field.hasFocus(); }, 1000));
+
+    const QPoint centre = view->mapFromScene(QPointF(200, 545));
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, centre);
+    QVERIFY(!field.hasFocus());
+    QCOMPARE(button->y(), qreal(380));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, centre);
+    QCOMPARE(clicks, 1);
+
+    // With the field no longer focused, a tap on the button where it is now is a plain tap.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(QPointF(200, 425)));
+    QCOMPARE(clicks, 2);
+    QCOMPARE(button->y(), qreal(380));
 }
 
 void TestDisplayTree::findVisibleTakesTheTopmostShown()

@@ -1,5 +1,6 @@
 // The sign-up form on the whole shell: its checks in their order, what it posts, every reply with
-// its dialog, the agreement overlay and its tick, the e-mail notice and the eye icons.
+// its dialog, the agreement overlay and its tick, the e-mail notice and what a tap does while it
+// folds away, the eye icons, and what the page draws.
 #include "data/User_db.h"
 #include "component/ScrollList/ScrollList.h"
 #include "objects/Checkbox.h"
@@ -10,6 +11,7 @@
 #include "screens/Agreement.h"
 #include "screens/Login.h"
 #include "screens/Register.h"
+#include "settings/ColorSettings.h"
 #include "settings/GeneralSettings.h"
 #include "support/ScreenTest.h"
 #include "support/Tap.h"
@@ -23,10 +25,31 @@ const QString SUCCESS_MESSAGE = QStringLiteral(
     "E-Posta adresinize aktivasyon bağlantısı gönderildi. Aktivasyon bağlantısına tıkladıktan sonra sisteme giriş "
     "yapabilirsiniz.");
 
+// Within one step a channel of the colour.
+bool near(QRgb pixel, const QColor& colour)
+{
+    return qAbs(qRed(pixel) - colour.red()) <= 1 && qAbs(qGreen(pixel) - colour.green()) <= 1
+        && qAbs(qBlue(pixel) - colour.blue()) <= 1;
+}
+
+QRectF onStage(const DisplayObject* element) { return element->mapRectToScene(element->contentBounds()); }
+
+// How many pixels of the picture inside that stage rectangle are (or are not) of the colour.
+int pixelsOf(const QImage& image, const QRectF& area, const QColor& colour, bool of = true)
+{
+    int count = 0;
+    const QRect r = area.toAlignedRect().intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            count += near(image.pixel(x, y), colour) == of ? 1 : 0;
+    return count;
+}
+
 // The app started with no member stored, the sign-up form opened from the login screen.
 struct App : ScreenTest {
     // A phone, so that the screen views reach the analytics service.
-    App() : ScreenTest(Device::Android)
+    explicit App(const QSize& screen = QSize(640, 1136))
+        : ScreenTest(Device::Android, QString(), [screen](TestPlatform& p) { p.device.screen = screen; })
     {
         record(QStringLiteral("Register"));
         navigate(QStringLiteral("Login"), QStringLiteral("RegisterStart"));
@@ -64,6 +87,22 @@ struct App : ScreenTest {
         return QTest::qWaitFor([field] { return field->hasFocus(); }, 1000);
     }
 
+    // A finger's tap through the window at the centre of the element: unlike a tap given to the
+    // stage, it passes the widget system, where a focused field loses the focus.
+    static bool tapThroughTheWindow(const QString& name)
+    {
+        const DisplayObject* element = Stage::current()->findVisible(name);
+        if (!element)
+            return false;
+        QGraphicsView* view = Stage::current()->view();
+        const QPoint at = view->mapFromScene(Tap::centreOf(element));
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+        return true;
+    }
+
+    bool eyeShown() const { return form->showPassIcon->isVisible() || form->showPassFillIcon->isVisible(); }
+
     Register* form = screen<Register>(QStringLiteral("Register"));
     Agreement* agreement = screen<Agreement>(QStringLiteral("Agreement"));
 };
@@ -88,9 +127,14 @@ private slots:
     void agreementText();
     void tickingDirectlyToggles();
     void emailNoticeMovesWhatLiesBelow();
+    void firstTapWhileTheNoticeFolds_data();
+    void firstTapWhileTheNoticeFolds();
     void eyeIcons();
+    void eyeIconsOnlyWithTheirField_data();
+    void eyeIconsOnlyWithTheirField();
     void reopeningResetsTheForm();
     void backButtonReturnsToLogin();
+    void snapshots_data();
     void snapshots();
 };
 
@@ -471,6 +515,50 @@ void TestRegister::emailNoticeMovesWhatLiesBelow()
     QVERIFY(QTest::qWaitFor([&] { return app.form->parolaField()->field()->hasFocus(); }, 1000));
 }
 
+void TestRegister::firstTapWhileTheNoticeFolds_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("tickFirst");
+    QTest::addColumn<int>("posted");
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QStringList>("ids");
+    QTest::newRow("the send button posts the form") << "giris_btn" << true << 1 << true << QStringList{"LoaderOn"};
+    QTest::newRow("the box ticks") << "check_mc" << false << 0 << true << QStringList();
+    QTest::newRow("its label opens the agreement") << "check_txt" << false << 0 << false
+                                                   << QStringList{"AgreementStart"};
+}
+
+void TestRegister::firstTapWhileTheNoticeFolds()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, tickFirst);
+    QFETCH(int, posted);
+    QFETCH(bool, ticked);
+    QFETCH(QStringList, ids);
+
+    App app;
+    app.platform.service.hold("register");
+    app.fill("12345678901", "ali@ornek.com", "abcd", tickFirst);
+    QVERIFY(App::focus(app.form->postaField()->field()));
+    QVERIFY(app.form->noticeShown());
+    const qreal targetTop = app.form->findByName(target)->y();
+
+    // The press takes the focus from the e-mail field, whose notice folds away and moves the
+    // target up before the finger is lifted where it was.
+    QVERIFY(App::tapThroughTheWindow(target));
+    QVERIFY(app.platform.settle());
+    QVERIFY(!app.form->postaField()->field()->hasFocus());
+    QVERIFY(!app.form->noticeShown());
+    QVERIFY(app.form->findByName(target)->y() < targetTop);
+
+    // That one tap did what the target does, and nothing else was tapped.
+    QCOMPARE(app.platform.service.count("register"), posted);
+    QCOMPARE(app.form->checkbox()->check, ticked);
+    QCOMPARE(app.recorder->ids, ids);
+    QCOMPARE(app.agreement->isVisible(), ids.contains("AgreementStart"));
+    QVERIFY(app.platform.dialogs.shown.isEmpty());
+}
+
 void TestRegister::eyeIcons()
 {
     App app;
@@ -497,6 +585,47 @@ void TestRegister::eyeIcons()
     QVERIFY(Tap::on("showPassFillIcon"));
     QVERIFY(password->displayAsPassword());
     QVERIFY(app.form->showPassIcon->isVisible());
+}
+
+void TestRegister::eyeIconsOnlyWithTheirField_data()
+{
+    QTest::addColumn<bool>("inTheClear");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("fieldsBack");
+    QTest::newRow("masked, registered") << false << "r=s" << false;
+    QTest::newRow("in the clear, registered") << true << "r=s" << false;
+    QTest::newRow("masked, refused") << false << "r=x" << true;
+    QTest::newRow("in the clear, refused") << true << "r=x" << true;
+}
+
+void TestRegister::eyeIconsOnlyWithTheirField()
+{
+    QFETCH(bool, inTheClear);
+    QFETCH(QString, reply);
+    QFETCH(bool, fieldsBack);
+
+    App app;
+    app.platform.service.hold("register");
+    app.fill("12345678901", "ali@ornek.com", "abcd", true);
+    if (inTheClear)
+        QVERIFY(Tap::on("showPassIcon"));
+    Asset* eye = inTheClear ? app.form->showPassFillIcon : app.form->showPassIcon;
+    QVERIFY(eye->isVisible());
+
+    QVERIFY(Tap::on("giris_btn"));
+    QVERIFY(app.platform.settle());
+    QVERIFY(app.screen("Loader")->isVisible());
+    QVERIFY(app.fieldsHidden());
+    QVERIFY(!app.eyeShown());
+
+    QVERIFY(app.platform.service.release("register", reply));
+    QVERIFY(app.platform.settle());
+    QVERIFY(app.platform.dialogs.isOpen());
+    QCOMPARE(app.fieldsVisible(), fieldsBack);
+    // The icon comes back with its field, in the mode the field was left in.
+    QCOMPARE(eye->isVisible(), fieldsBack);
+    QVERIFY(!(inTheClear ? app.form->showPassIcon : app.form->showPassFillIcon)->isVisible());
+    QCOMPARE(app.form->parolaField()->field()->displayAsPassword(), !inTheClear);
 }
 
 void TestRegister::reopeningResetsTheForm()
@@ -530,13 +659,94 @@ void TestRegister::backButtonReturnsToLogin()
     QCOMPARE(app.platform.service.requests.size(), 0);
 }
 
+void TestRegister::snapshots_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("notice");
+    for (const QSize screen : {QSize(640, 1136), QSize(1080, 1920)}) {
+        const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+        QTest::newRow(qPrintable(size)) << screen << false;
+        QTest::newRow(qPrintable(size + " e-mail notice")) << screen << true;
+    }
+}
+
 void TestRegister::snapshots()
 {
-    App app;
+    QFETCH(QSize, screen);
+    QFETCH(bool, notice);
+
+    App app(screen);
     app.fill("12345678901", "ali@ornek.com", "abcd", true);
-    QVERIFY(!Snapshot::save(*app.main->stage(), "register").isEmpty());
+    if (notice)
+        QVERIFY(App::focus(app.form->postaField()->field()));
+    QCOMPARE(app.form->noticeShown(), notice);
+    const QImage image = app.main->stage()->render();
+    QCOMPARE(image.size(), screen);
+    const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+    QVERIFY(!Snapshot::save(image, QStringLiteral("register_%1%2").arg(size, notice ? "_notice" : "")).isEmpty());
+
+    // Top to bottom, each below the last and none over another: the three boxes (the notice
+    // between the e-mail and the password when shown), the box with its label, the button; all
+    // on the page.
+    const QRectF tc = app.form->tcField()->boxRect();
+    const QRectF posta = app.form->postaField()->boxRect();
+    const QRectF parola = app.form->parolaField()->boxRect();
+    const QRectF warning = onStage(app.form->uyari_mc);
+    const QRectF box = onStage(app.form->checkbox());
+    const QRectF label = onStage(app.form->check_txt);
+    const QRectF button = onStage(app.form->giris_btn);
+    QList<QRectF> column = {tc, posta, parola, box, button};
+    if (notice)
+        column.insert(2, warning);
+    for (int i = 1; i < column.size(); ++i)
+        QVERIFY2(column.at(i).top() >= column.at(i - 1).bottom(), qPrintable(QString::number(i)));
+    QVERIFY(QRectF(QPointF(0, 0), screen).contains(button));
+    QVERIFY(label.left() >= box.right());
+    // The label is one line, a little longer than the column at these sizes, but on the page.
+    QCOMPARE(app.form->check_txt->lineCount(), 1);
+    QVERIFY(label.right() <= screen.width());
+    QVERIFY(label.top() >= box.top() && label.bottom() <= box.bottom());
+
+    // The eye lies in the password's box, clear of its field and of everything else.
+    const QRectF eye = onStage(app.form->showPassIcon);
+    QVERIFY(app.form->showPassIcon->isVisible());
+    QVERIFY(parola.contains(eye));
+    QVERIFY(!eye.intersects(app.form->parolaField()->field()->viewPort()));
+    for (const QRectF& other : {tc, posta, box, label, button})
+        QVERIFY(!eye.intersects(other));
+    QVERIFY(!notice || !eye.intersects(warning));
+    QVERIFY(pixelsOf(image, eye, Qt::white, false) > 0);
+
+    // What was drawn there: the page white in its margins and below the button, the button in its
+    // blue with its white label, the ticked box's mark, the red notice only while it is shown.
+    const int margin = int(tc.left() / 2);
+    for (const QRectF& row : {tc, posta, parola, box, button})
+        QVERIFY(near(image.pixel(margin, int(row.center().y())), Qt::white));
+    QVERIFY(near(image.pixel(screen.width() / 2, int(button.bottom() + (screen.height() - button.bottom()) / 2)),
+                 Qt::white));
+    QVERIFY(near(image.pixel(int(button.left()) + 3, int(button.center().y())), ColorSettings::button_blue));
+    const QRectF buttonLabel = onStage(app.form->giris_btn->findByName("giris_btn_txt"));
+    QVERIFY(button.contains(buttonLabel.center()));
+    QVERIFY(pixelsOf(image, buttonLabel, Qt::white) > 0);
+    const QRectF mark = QRectF(box.center() - QPointF(box.width() / 6, box.height() / 6),
+                               QSizeF(box.width() / 3, box.height() / 3));
+    QVERIFY(pixelsOf(image, mark, Qt::white, false) > 0);
+    const QPoint warningInside(int(warning.left()) + 3, int(warning.center().y()));
+    QCOMPARE(near(image.pixel(warningInside), ColorSettings::button_red), notice);
+    if (!notice)
+        QVERIFY(near(image.pixel(warningInside), Qt::white));
+
+    // The agreement over the form: the white page darkened at the screen's edge, its own button in
+    // blue.
     QVERIFY(Tap::on("check_txt"));
-    QVERIFY(!Snapshot::save(*app.main->stage(), "agreement").isEmpty());
+    const QImage over = app.main->stage()->render();
+    QVERIFY(!Snapshot::save(over, QStringLiteral("agreement_%1").arg(size)).isEmpty());
+    QVERIFY(app.agreement->isVisible());
+    const QRgb dimmed = over.pixel(2, int(tc.center().y()));
+    QVERIFY(qRed(dimmed) < 128 && qRed(dimmed) == qGreen(dimmed) && qGreen(dimmed) == qBlue(dimmed));
+    const QRectF agreementButton = onStage(Stage::current()->findVisible("sozlesme_btn"));
+    QVERIFY(near(over.pixel(int(agreementButton.left()) + 3, int(agreementButton.center().y())),
+                 ColorSettings::button_blue));
 }
 
 QTEST_MAIN(TestRegister)

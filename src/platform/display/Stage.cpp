@@ -1,6 +1,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/PointerEvent.h"
+#include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QMouseEvent>
@@ -26,6 +27,10 @@ public:
         setRenderHint(QPainter::SmoothPixmapTransform, true);
         setOptimizationFlag(QGraphicsView::DontSavePainterState, true);
         setBackgroundBrush(Qt::white);
+        // Not focused by a click: the widget system would move the focus before the press reaches
+        // the stage, and a field's focus-out that changes the layout would then have moved the
+        // element under the finger away. The stage takes the focus itself, once the press is placed.
+        setFocusPolicy(Qt::TabFocus);
         // The background brush already covers every pixel the view paints, so the viewport's own
         // fill would paint the whole device size a second time on every frame.
         viewport()->setAutoFillBackground(false);
@@ -66,6 +71,7 @@ struct Stage::Private {
     std::unique_ptr<StageView> view;
     StageRoot* root = nullptr;
     QPointer<DisplayObject> pressed;
+    QTransform pressedPlace;   // where the pressed element lay at the press, as its scene transform
 };
 
 Stage::Stage(const QSize& size) : d(std::make_unique<Private>())
@@ -106,9 +112,14 @@ void Stage::pointerPress(const QPointF& pos)
 {
     DisplayObject* hit = hitTest(pos);
     d->pressed = hit;
-    if (hit) {
-        PointerEvent e(PointerEvent::PRESS, pos, hit);
-        hit->dispatchEvent(e);
+    if (hit)
+        d->pressedPlace = hit->sceneTransform();
+    // A press outside the native fields ends their editing, as a finger on the page does.
+    if (QWidget* focused = QApplication::focusWidget(); focused && fieldHost()->isAncestorOf(focused))
+        d->view->setFocus(Qt::MouseFocusReason);
+    if (d->pressed) {
+        PointerEvent e(PointerEvent::PRESS, pos, d->pressed);
+        d->pressed->dispatchEvent(e);
     }
 }
 
@@ -118,9 +129,27 @@ void Stage::pointerMove(const QPointF& pos)
     notifyListeners(e);
 }
 
+bool Stage::releaseClicksPressed(const QPointF& pos, const DisplayObject* hit) const
+{
+    DisplayObject* pressed = d->pressed;
+    if (!pressed || hit == pressed)
+        return pressed != nullptr;
+    // The press itself may have changed the layout (a field's focus-out folding a notice away):
+    // an element moved since then still takes the click when the release lands where it was.
+    // One that stayed put and is covered now (an overlay came up) does not.
+    if (!pressed->onStage() || !pressed->isVisible() || pressed->sceneTransform() == d->pressedPlace)
+        return false;
+    bool invertible = false;
+    const QTransform toPressedPlace = d->pressedPlace.inverted(&invertible);
+    return invertible && pressed->hitTest(toPressedPlace.map(pos)) != nullptr;
+}
+
 void Stage::pointerRelease(const QPointF& pos)
 {
     DisplayObject* hit = hitTest(pos);
+    const bool clicks = releaseClicksPressed(pos, hit);
+    QPointer<DisplayObject> target(clicks ? d->pressed.data() : nullptr);
+    d->pressed = nullptr;
     QPointer<DisplayObject> guard(hit);
     if (hit) {
         PointerEvent e(PointerEvent::RELEASE, pos, hit);
@@ -130,11 +159,10 @@ void Stage::pointerRelease(const QPointF& pos)
         PointerEvent e(PointerEvent::RELEASE, pos, guard.data());
         notifyListeners(e);
     }
-    if (guard && guard == d->pressed) {
-        PointerEvent e(PointerEvent::CLICK, pos, guard.data());
-        guard->dispatchEvent(e);
+    if (target) {
+        PointerEvent e(PointerEvent::CLICK, pos, target.data());
+        target->dispatchEvent(e);
     }
-    d->pressed = nullptr;
 }
 
 DisplayObject* Stage::findVisible(const QString& name) const

@@ -15,8 +15,10 @@ class QWidget;
 // text-entry fields, which float above everything drawn.
 //
 // Pointer input: a press and a release are dispatched, bubbling, on the element hit; a release on
-// the element that took the press is followed by a click. Stage listeners get every move and every
-// release, wherever they are (a list follows its gesture outside its own area).
+// the element that took the press, or on the place it had at the press when it has moved since, is
+// followed by a click on it. A press outside the native fields takes the focus from them, after the
+// element under the finger is found. Stage listeners get every move and every release, wherever
+// they are (a list follows its gesture outside its own area).
 class Stage : public EventDispatcher {
 public:
     explicit Stage(const QSize& size);
@@ -45,6 +47,8 @@ public:
     QImage render() const;
 
 private:
+    bool releaseClicksPressed(const QPointF& pos, const DisplayObject* hit) const;
+
     struct Private;
     std::unique_ptr<Private> d;
 };
