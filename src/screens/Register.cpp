@@ -1,5 +1,4 @@
 #include "screens/Register.h"
-#include "analytics/AnalyticsHelper.h"
 #include "crypto/Crypto.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
@@ -15,26 +14,16 @@
 #include "utils/Dialogs.h"
 #include "utils/FormatUtil.h"
 #include "utils/ScreenFrame.h"
-#include <QPointer>
 
 namespace {
-const QString INFO = QStringLiteral("Bilgi!");
-const QString WARNING = QStringLiteral("Uyarı");
 
 const auto scaled = GeneralSettings::scaled;
 const auto textSize = FontSettings::textSize;
 }  // namespace
 
-Register::Register() : FormScreen(QStringLiteral("Register")) {}
+Register::Register() : FormScreen(QStringLiteral("Register"), QStringLiteral("Kayit Ol")) {}
 
 Register::~Register() = default;
-
-void Register::addedToStage()
-{
-    drawGame();
-    stageTextLoader();
-    ScreenFrame::routeTaps(this, [this](const QString& name) { touchBegan(name); });
-}
 
 void Register::drawGame()
 {
@@ -123,9 +112,7 @@ void Register::stageTextLoader()
 
 void Register::touchBegan(const QString& name)
 {
-    if (name == QLatin1String("back_btn"))
-        backClick();
-    else if (name == QLatin1String("showPassIcon"))
+    if (name == QLatin1String("showPassIcon"))
         setPasswordMasked(false);
     else if (name == QLatin1String("showPassFillIcon"))
         setPasswordMasked(true);
@@ -137,12 +124,6 @@ void Register::touchBegan(const QString& name)
         agreementStart();
     else if (name == QLatin1String("parola_bg"))
         m_parola->field()->assignFocus();
-}
-
-void Register::initialize()
-{
-    FormScreen::initialize();
-    AnalyticsHelper::trackScreenView(QStringLiteral("Kayit Ol"));
 }
 
 void Register::agreementClose()
@@ -213,7 +194,7 @@ void Register::kayitClick()
     else if (!check_mc->check)
         problem = QStringLiteral("Kullanıcı sözleşmesini onaylamadan kayıt olamazsınız.");
     if (!problem.isEmpty()) {
-        Dialogs::alert(INFO, problem, Dialogs::OK);
+        Dialogs::alert(Dialogs::INFO_TITLE, problem, Dialogs::OK);
         return;
     }
 
@@ -232,17 +213,11 @@ void Register::kayitClick()
 Screen::AfterReply Register::registerReply(const QString& reply)
 {
     if (reply == QLatin1String("r=s")) {
-        QPointer<Register> self(this);
-        Dialogs::alert(INFO,
-                       QStringLiteral("E-Posta adresinize aktivasyon bağlantısı gönderildi. Aktivasyon bağlantısına "
-                                      "tıkladıktan sonra sisteme giriş yapabilirsiniz."),
-                       Dialogs::OK, [self] {
-                           if (self)
-                               self->backClick();
-                       });
+        closeAfterMessage(QStringLiteral("E-Posta adresinize aktivasyon bağlantısı gönderildi. Aktivasyon "
+                                         "bağlantısına tıkladıktan sonra sisteme giriş yapabilirsiniz."));
         return AfterReply::KeepInputsHidden;
     }
-    QString title = WARNING;
+    QString title = Dialogs::WARNING_TITLE;
     QString message = Dialogs::UNEXPECTED_ERROR;
     if (reply == QLatin1String("r=x")) {
         message = QStringLiteral("Üye veritabanımızda kaydınız bulunamadı. Lütfen Oda yöneticileri ile iletişime "

@@ -13,7 +13,6 @@ public:
     Register();
     ~Register() override;
 
-    void initialize() override;
     // The agreement overlay was closed with its button: the fields come back and the box is ticked.
     void agreementClose();
 
@@ -31,14 +30,13 @@ public:
     Asset* showPassFillIcon = nullptr;
 
 protected:
-    void addedToStage() override;
     void setInputsVisible(bool visible) override;
     void resetFields() override;
 
 private:
-    void drawGame();
-    void stageTextLoader();
-    void touchBegan(const QString& name);
+    void drawGame() override;
+    void stageTextLoader() override;
+    void touchBegan(const QString& name) override;
     void kayitClick();
     void agreementStart();
     AfterReply registerReply(const QString& reply);
