@@ -9,6 +9,7 @@
 #include "platform/display/Stage.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/StartupWarmUp.h"
+#include "screens/Screen.h"
 #include "utils/AppSharedObject.h"
 #include <QApplication>
 #include <QGraphicsView>
