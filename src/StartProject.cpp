@@ -34,7 +34,6 @@
 #include <optional>
 
 namespace {
-const QString QUIT_TITLE = QStringLiteral("Uyarı");
 const QString QUIT_MESSAGE = QStringLiteral("Uygulamadan çıkmak istediğinize emin misiniz?");
 const QString QUIT_YES = QStringLiteral("Çıkış Yap");
 const QString QUIT_NO = QStringLiteral("Vazgeç");
@@ -404,7 +403,7 @@ void StartProject::uygulamadanCikisSoru()
 {
     const QPointer<StartProject> self(this);
     Dialogs::confirm(
-        QUIT_TITLE, QUIT_MESSAGE, QUIT_YES, QUIT_NO,
+        Dialogs::WARNING_TITLE, QUIT_MESSAGE, QUIT_YES, QUIT_NO,
         [self](const QString& label) {
             if (self && label == QUIT_YES)
                 self->uygulamadanCikisYap();

@@ -23,7 +23,6 @@
 #include <cmath>
 
 namespace {
-const QString WARNING = QStringLiteral("Uyarı");
 constexpr int INBOX_ENTRY = 1;
 constexpr int SURVEY_ENTRY = 4;
 constexpr int NOTIFICATION_ENTRY = 6;
@@ -164,18 +163,18 @@ void AnaSayfa::profileService()
         [this](const QString& reply) {
             if (reply == QLatin1String("r=e")) {
                 NavigationEvent::send(this, NavigationId::LoaderOff);
-                Dialogs::alert(WARNING,
+                Dialogs::alert(Dialogs::WARNING_TITLE,
                                QStringLiteral("Sizlere daha iyi hizmet verebilmek için bakım çalışması yapıyoruz. "
                                               "Lütfen daha sonra tekrar deneyiniz."),
                                QStringLiteral("Kapat"));
                 NavigationEvent::send(this, NavigationId::BakimStart);
             } else if (reply == QLatin1String("r=x")) {
                 NavigationEvent::send(this, NavigationId::LoaderOff);
-                Dialogs::alert(WARNING, QStringLiteral("Üye veritabanımızda kaydınız bulunmamaktadır."), Dialogs::OK);
+                Dialogs::alert(Dialogs::WARNING_TITLE, QStringLiteral("Üye veritabanımızda kaydınız bulunmamaktadır."), Dialogs::OK);
                 NavigationEvent::send(this, NavigationId::OturumuKapat);
             } else if (reply == QLatin1String("r=b")) {
                 NavigationEvent::send(this, NavigationId::LoaderOff);
-                Dialogs::alert(WARNING,
+                Dialogs::alert(Dialogs::WARNING_TITLE,
                                QStringLiteral("Bu hesap başka bir cihaz tarafından etkinleştirildiğinden giriş "
                                               "yapılamıyor. Lütfen sistem yöneticisiyle iletişime geçiniz."),
                                Dialogs::OK);

@@ -58,8 +58,6 @@ protected:
     // Empties every field (placeholder shown, underline inactive).
     virtual void resetFields();
 
-    const std::vector<std::unique_ptr<FormField>>& fields() const { return m_fields; }
-
 private:
     std::vector<std::unique_ptr<FormField>> m_fields;
     QPointF m_tapPosition;

@@ -244,7 +244,7 @@ void Hesabim::guncelleClick()
 {
     const QString send = QStringLiteral("Güncelleme İsteği Gönder");
     QPointer<Hesabim> self(this);
-    Dialogs::confirm(QStringLiteral("Uyarı"),
+    Dialogs::confirm(Dialogs::WARNING_TITLE,
                      QStringLiteral("Profil bilgilerinizin güncel olmadığını düşünüyorsanız, bize güncelleme isteği "
                                     "gönderebilirsiniz. Şube yetkililerimiz talebiniz doğrultusunda sizinle iletişim "
                                     "kuracaktır."),
@@ -286,7 +286,7 @@ void Hesabim::kapatClick()
 {
     const QString logout = QStringLiteral("Oturumu Kapat");
     QPointer<Hesabim> self(this);
-    Dialogs::confirm(QStringLiteral("Uyarı"), QStringLiteral("Oturumu kapatmak istediğinizden emin misiniz?"), logout,
+    Dialogs::confirm(Dialogs::WARNING_TITLE, QStringLiteral("Oturumu kapatmak istediğinizden emin misiniz?"), logout,
                      QStringLiteral("Vazgeç"),
                      [self, logout](const QString& label) {
                          if (self && label == logout)
