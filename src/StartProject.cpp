@@ -17,6 +17,8 @@
 #include "screens/ActivationCode.h"
 #include "screens/Agreement.h"
 #include "screens/AnaSayfa.h"
+#include "screens/Anket.h"
+#include "screens/AnketOku.h"
 #include "screens/Bakim.h"
 #include "screens/BildirimAyarlari.h"
 #include "screens/Forgot.h"
@@ -160,8 +162,8 @@ const QList<StartProject::ScreenRow>& StartProject::screenTable()
         {QStringLiteral("EtkinlikOku"), standIn(QStringLiteral("EtkinlikOku")), N::EtkinlikOkuClose, 13, 8},
         {QStringLiteral("KursOku"), standIn(QStringLiteral("KursOku")), N::KursOkuClose, 14, 6},
         {QStringLiteral("Bildirim"), standIn(QStringLiteral("Bildirim")), N::BildirimClose, 15, 12},
-        {QStringLiteral("Anket"), standIn(QStringLiteral("Anket")), N::AnketClose, 5, 11},
-        {QStringLiteral("AnketOku"), standIn(QStringLiteral("AnketOku")), N::AnketOkuClose, 17, 10},
+        {QStringLiteral("Anket"), make<Anket>, N::AnketClose, 5, 11},
+        {QStringLiteral("AnketOku"), make<AnketOku>, N::AnketOkuClose, 17, 10},
         {QStringLiteral("Ajanda"), standIn(QStringLiteral("Ajanda")), N::AjandaClose, 4, 25},
         {QStringLiteral("SSS"), standIn(QStringLiteral("SSS")), N::SSSClose, 3, 15},
         {QStringLiteral("SSSOku"), standIn(QStringLiteral("SSSOku")), N::SSSOkuClose, 16, 14},
