@@ -33,7 +33,8 @@ void SurveyTest::openList(const QString& reply)
 
 void SurveyTest::openSurvey(int row, const QString& questions)
 {
-    platform.service.reply(QStringLiteral("surveyquestions"), questions);
+    if (!questions.isNull())
+        platform.service.reply(QStringLiteral("surveyquestions"), questions);
     const QList<DisplayObject*> rows = list()->findByName(QStringLiteral("list_mc"))->children();
     QVERIFY(row < rows.size());
     Tap::at(Tap::centreOf(rows.at(row)));

@@ -20,8 +20,9 @@ public:
 
     // The survey list opened from the home grid with this "surveylist" reply.
     void openList(const QString& reply);
-    // The row of that index tapped, and the survey's pages opened with this "surveyquestions" reply.
-    void openSurvey(int row, const QString& questions);
+    // The row of that index tapped, and the survey's pages opened with this "surveyquestions" reply
+    // (a null one keeps what is scripted).
+    void openSurvey(int row, const QString& questions = QString());
 
     // Taps on the question view.
     void choose(char option);   // 'a' to 'd'
