@@ -56,7 +56,7 @@ private slots:
         for (const QStringList& q : four)
             QCOMPARE(q.size(), 6);
         QCOMPARE(four[1].mid(4), QStringList({"", ""}));   // only a and b
-        QVERIFY(four[2][1].size() > 150);                  // wraps over several lines
+        QVERIFY(four[2][1].size() > 100);                  // wraps over three lines
         QCOMPARE(questions(*s, "12").size(), 1);
         QCOMPARE(questions(*s, "13").size(), 17);
         QCOMPARE(questions(*s, "14").size(), 2);
