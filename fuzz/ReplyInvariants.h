@@ -85,6 +85,18 @@ private:
         Anket_db::readSurveyList(reply);
         if (Anket_db::list_ar.size() != records.size())
             return QStringLiteral("the surveys are not one per record");
+        Anket_db::readSurveyQuestions(reply);
+        if (Anket_db::soru_ar.size() != records.size())
+            return QStringLiteral("the questions are not one per record");
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const AnketSoruRecord& q = Anket_db::soru_ar.at(i);
+            const ReplyRecord& r = records.at(i);
+            if (q.id != r.field(0) || q.soru != r.field(1) || q.a != r.field(2) || q.b != r.field(3)
+                || q.c != r.field(4) || q.d != r.field(5) || !q.cevap.isEmpty())
+                return QStringLiteral("question %1 is not its record's first six fields, unanswered").arg(i + 1);
+        }
+        if (Anket_db::firstUnanswered() != (records.isEmpty() ? 0 : 1))
+            return QStringLiteral("a new question was taken as answered");
 
         // The unread counts over the built-in offices, then over the offices this same input lists.
         QString problem = checkUnreadCounts(reply, records);
