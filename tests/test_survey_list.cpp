@@ -233,8 +233,11 @@ void TestSurveyList::lateRepliesStillApply()
     QCOMPARE(Anket_db::list_ar.size(), 2);
     QCOMPARE(surveyBadge(), 2);
 
-    // Reopened with a request outstanding: whichever reply comes last decides.
+    // Reopened with a request outstanding: the list rebuilt behind the scenes waits for the
+    // reply, and whichever reply comes last decides.
     app.navigate(QStringLiteral("AnaSayfa"), NavigationId::MenuAnketStart);
+    QVERIFY(app.list()->load_mc->isVisible());
+    QVERIFY(!app.list()->anketList()->isVisible());
     app.tap(QStringLiteral("back_btn"));
     app.navigate(QStringLiteral("AnaSayfa"), NavigationId::MenuAnketStart);
     QCOMPARE(app.platform.service.heldCount(QStringLiteral("surveylist")), 2);

@@ -62,6 +62,8 @@ void Anket::disposeTemporarily()
 
 void Anket::anketService()
 {
+    // A reply that came after the screen was hidden rebuilt the list: it waits for the new one.
+    m_list->disposeTemporarily();
     empty_mc->hide();
     load_mc->show();
     PhpData::request(
