@@ -94,6 +94,7 @@ private slots:
     void buttons_data();
     void buttons();
     void pagingMovesTheDots();
+    void seventeenDotsRunPastBothEdges();
     void aChoiceReplacesAndIsNeverWithdrawn();
     void unofferedOptionsLeaveTheirPlace();
     void finishingWithAGap_data();
@@ -235,6 +236,21 @@ void TestSurveyPages::pagingMovesTheDots()
     QCOMPARE(app.pages()->dots()->selected(), 3);
     QCOMPARE(app.view()->soru_txt->text(), QStringLiteral("Üçüncü soru"));
     QVERIFY(app.platform.service.posts("surveyanswer").isEmpty());
+}
+
+void TestSurveyPages::seventeenDotsRunPastBothEdges()
+{
+    SurveyTest app;
+    app.openList(SURVEYS);
+    QString questions;
+    for (int i = 1; i <= 17; ++i)
+        questions += QStringLiteral("%1~Soru %1~Evet~Hayır~~|").arg(i);
+    app.openSurvey(0, questions);
+    const QRectF row = onStage(app.pages()->dots());
+    QCOMPARE(app.pages()->dots()->pages(), 17);
+    QVERIFY(row.left() < 0 && row.right() > 640);
+    QCOMPARE(row.center().x(), 320.0);
+    QVERIFY(!Snapshot::save(*app.main->stage(), QStringLiteral("survey_seventeen_dots")).isEmpty());
 }
 
 void TestSurveyPages::aChoiceReplacesAndIsNeverWithdrawn()
