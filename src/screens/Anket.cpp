@@ -56,6 +56,8 @@ void Anket::initialize()
 
 void Anket::disposeTemporarily()
 {
+    // A spinner under a hidden screen would go on turning for nobody.
+    load_mc->hide();
     m_list->disposeTemporarily();
     Screen::disposeTemporarily();
 }
