@@ -56,6 +56,7 @@ void TestSurveyList::replies_data()
     QTest::addColumn<QStringList>("ids");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("empty") << "" << QStringList() << QStringList();
+    QTest::newRow("one separator") << "|" << QStringList() << QStringList();
     QTest::newRow("only separators") << "||" << QStringList() << QStringList();
     QTest::newRow("no tilde") << "11" << QStringList({"11"}) << QStringList({""});
     QTest::newRow("three records") << "11~Eğitim|12~Memnuniyet~fazla|13~Gezi|" << QStringList({"11", "12", "13"})
