@@ -87,9 +87,9 @@ void TestE2eNotifications::notificationsSettingsAndWarnings()
     QCOMPARE(road.bold(), (QList<bool>{true, true, false, false, false, false, false, false}));
     const QList<BildirimListClip*> rows = road.notices();
     QCOMPARE(rows.at(0)->tarih_txt->text(), QStringLiteral("24.12.2026"));
-    QVERIFY(rows.at(0)->link_mc->isVisible());   // https
-    QVERIFY(rows.at(1)->link_mc->isVisible());   // www, no http
-    QVERIFY(!rows.at(2)->link_mc->isVisible());  // neither icon nor link
+    QVERIFY(rows.at(0)->linkMarked());   // https
+    QVERIFY(rows.at(1)->linkMarked());   // www, no http
+    QVERIFY(!rows.at(2)->linkMarked());  // neither icon nor link
     QCOMPARE(rows.at(2)->icon->frame(), 1);
     QCOMPARE(rows.at(3)->icon->frame(), 8);      // icon "0"
     road.savePicture(QStringLiteral("bildirim"));

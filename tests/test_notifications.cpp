@@ -293,7 +293,7 @@ void TestNotifications::links()
     App app;
     app.open(reply);
     BildirimListClip* row = app.rows().first();
-    QCOMPARE(row->link_mc->isVisible(), marked);
+    QCOMPARE(row->linkMarked(), marked);
     Tap::at(Tap::centreOf(row));
     QVERIFY(app.platform.settle());
     if (opened.isEmpty())

@@ -39,16 +39,20 @@ void BildirimListClip::addedToStage()
     icon->setTint(ColorSettings::logo_color);
     icon->setPos(0, PADDING * s);
 
-    // The mark keeps its place on every row, so the texts line up whether it shows or not.
-    link_mc = new Asset(QStringLiteral("linkIcon"), QStringLiteral("link_mc"));
-    link_mc->setTapEnabled(false);
-    link_mc->setScale(s);
-    link_mc->setTint(ColorSettings::logo_color);
-    link_mc->setPos(m_width - link_mc->width(), PADDING * s);
-    link_mc->setVisible(!m_record.web.isEmpty());
+    // The mark's room is kept on every row, so the texts line up whether it shows or not; only
+    // the rows with a link carry it (a long list scrolls fewer items).
+    static const qreal markWidth = Asset(QStringLiteral("linkIcon")).naturalSize().width();
+    const qreal markX = m_width - markWidth * s;
+    if (!m_record.web.isEmpty()) {
+        link_mc = new Asset(QStringLiteral("linkIcon"), QStringLiteral("link_mc"));
+        link_mc->setTapEnabled(false);
+        link_mc->setScale(s);
+        link_mc->setTint(ColorSettings::logo_color);
+        link_mc->setPos(markX, PADDING * s);
+    }
 
     const qreal textX = icon->width() + TEXT_GAP * s;
-    const qreal textWidth = link_mc->x() - TEXT_GAP * s - textX;
+    const qreal textWidth = markX - TEXT_GAP * s - textX;
     msg_txt = new TextLabel(QStringLiteral("msg_txt"));
     msg_txt->setTapEnabled(false);
     CreateTextField::action(msg_txt, m_record.msg, FontSettings::textSize(MSG_SIZE), QStringLiteral("left"),
@@ -69,7 +73,8 @@ void BildirimListClip::addedToStage()
     addChild(icon);
     addChild(msg_txt);
     addChild(tarih_txt);
-    addChild(link_mc);
+    if (link_mc)
+        addChild(link_mc);
 
     addEventListener(PointerEvent::CLICK, [this](Event&) {
         DataEvent report(m_record.web);
@@ -85,6 +90,8 @@ void BildirimListClip::sendUrl()
     if (UrlOpener* urls = Platform::current().urls)
         urls->open(QUrl(m_record.web));
 }
+
+bool BildirimListClip::linkMarked() const { return link_mc && link_mc->isVisible(); }
 
 void BildirimListClip::initialize() { setVisible(true); }
 

@@ -19,12 +19,13 @@ public:
     void sendUrl();
 
     qreal rowHeight() const { return m_height; }
+    bool linkMarked() const;
 
     int bg_num;
     Asset* icon = nullptr;
     TextLabel* msg_txt = nullptr;
     TextLabel* tarih_txt = nullptr;
-    Asset* link_mc = nullptr;
+    Asset* link_mc = nullptr;   // the link mark; only on a row with a link
 
 protected:
     void addedToStage() override;
