@@ -49,7 +49,8 @@ void Uyari::initialize()
 
 void Uyari::disposeTemporarily()
 {
-    m_list->disposeTemporarily();
+    if (m_list)   // built at the first use
+        m_list->disposeTemporarily();
     setVisible(false);
 }
 
