@@ -102,6 +102,13 @@ def rows(runs):
           "≤ 8 ms", lambda a, f: a <= 8)
     timed("100-row survey list, build and paint", "BM_SurveyList_Build/100", "BM_List_Build_Floor/100",
           "≤ 8 ms", lambda a, f: a <= 8)
+    # The notifications' rows hold more (an icon, wrapped text, a date, a mark): read against the same floors.
+    timed("100 notices, build and paint", "BM_BildirimList_Build/100", "BM_List_Build_Floor/100",
+          "≤ 8 ms", lambda a, f: a <= 8)
+    timed("1,000 notices, build and paint", "BM_BildirimList_Build/1000", "BM_List_Build_Floor/1000",
+          "≤ 50 ms", lambda a, f: a <= 50)
+    timed("One scroll frame, 1,000 notices", "BM_BildirimList_ScrollFrame", "BM_List_ScrollFrame_Floor",
+          "≤ 8 ms", lambda a, f: a <= 8)
 
     app, base = find(runs, "BM_Reply_Read"), find(runs, "BM_Reply_Read_Floor")
     if app and base and "error" not in app and "error" not in base:
