@@ -9,6 +9,9 @@
 #include "screens/HesapMakinesi.h"
 #include "screens/HesapMakinesiList.h"
 #include "support/ScreenTest.h"
+#include "Main.h"
+#include "platform/display/Stage.h"
+#include "settings/ColorSettings.h"
 #include "support/Tap.h"
 #include <QtTest>
 
@@ -50,8 +53,20 @@ struct Converter : ScreenTest {
         QVERIFY(platform.settle());
     }
 
+    // The colour drawn just inside the button's top left corner, clear of its label.
+    QColor buttonFill(const HesapAlan* page) const
+    {
+        const QRectF button = page->findByName(QStringLiteral("cevir_btn"))->sceneBoundingRect();
+        return QColor(main->stage()->render().pixel(int(button.left()) + 4, int(button.top()) + 4));
+    }
+
     HesapMakinesi* hub = screen<HesapMakinesi>(QStringLiteral("HesapMakinesi"));
 };
+
+bool near(const QColor& a, const QColor& b)
+{
+    return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 && qAbs(a.blue() - b.blue()) <= 2;
+}
 }  // namespace
 
 class TestUnitConversion : public QObject {
@@ -195,8 +210,11 @@ void TestUnitConversion::cevirOnceUntilAnEditOrAUnitTap()
     Converter app;
     HesapAlan* page = app.open(QStringLiteral("alan"));
     auto& service = app.platform.service;
+    QVERIFY(near(app.buttonFill(page), ColorSettings::logo_color));
     app.tap(QStringLiteral("cevir_btn"));
     QVERIFY(!page->cevirActive());
+    // Half the brand blue over the white page.
+    QVERIFY(near(app.buttonFill(page), QColor(0x80, 0xA3, 0xCC)));
     // Only the button's fill is dimmed; its label stays as it is.
     auto* button = page->findByName(QStringLiteral("cevir_btn"));
     QCOMPARE(button->opacity(), 1.0);
