@@ -10,6 +10,7 @@ class AjandaList;
 class Ajanda : public FetchedListScreen {
     Q_OBJECT
 public:
+    ListView* listView() const override;
     Ajanda();
 
     void backClick() override;
@@ -18,7 +19,6 @@ public:
     QString listType;   // the open group; empty at the top level
 
 protected:
-    ListView* listView() const override;
     PhpData::Pairs request() const override;
     bool& refreshFlag() override;
     bool readReply(const QString& reply) override;

@@ -19,6 +19,7 @@ class FetchedListScreen : public Screen {
     Q_OBJECT
 public:
     void initialize() override;
+    virtual ListView* listView() const = 0;
 
     Spinner* load_mc = nullptr;
     EmptyState* empty_mc = nullptr;
@@ -31,7 +32,6 @@ protected:
     // A tap on the screen, by the name of what was hit: the back arrow steps back.
     virtual void onTap(const QString& name);
 
-    virtual ListView* listView() const = 0;
     virtual PhpData::Pairs request() const = 0;
     virtual bool& refreshFlag() = 0;
     // Replaces the holder's list with the reply's records; true when there is at least one.

@@ -12,6 +12,7 @@ class TextLabel;
 class Ilan : public FetchedListScreen {
     Q_OBJECT
 public:
+    ListView* listView() const override;
     Ilan();
 
     void initialize() override;
@@ -30,7 +31,6 @@ public:
 protected:
     void addedToStage() override;
     void onTap(const QString& name) override;
-    ListView* listView() const override;
     PhpData::Pairs request() const override;
     bool& refreshFlag() override;
     bool readReply(const QString& reply) override;

@@ -8,12 +8,12 @@ class KurumList;
 class Kurum : public FetchedListScreen {
     Q_OBJECT
 public:
+    ListView* listView() const override;
     Kurum();
 
     KurumList* kurumList = nullptr;
 
 protected:
-    ListView* listView() const override;
     PhpData::Pairs request() const override;
     bool& refreshFlag() override;
     bool readReply(const QString& reply) override;

@@ -8,12 +8,12 @@ class MevzuatList;
 class Mevzuat : public FetchedListScreen {
     Q_OBJECT
 public:
+    ListView* listView() const override;
     Mevzuat();
 
     MevzuatList* mevzuatList = nullptr;
 
 protected:
-    ListView* listView() const override;
     PhpData::Pairs request() const override;
     bool& refreshFlag() override;
     bool readReply(const QString& reply) override;

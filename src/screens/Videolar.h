@@ -7,12 +7,12 @@ class VideolarList;
 class Videolar : public FetchedListScreen {
     Q_OBJECT
 public:
+    ListView* listView() const override;
     Videolar();
 
     VideolarList* videolarList = nullptr;
 
 protected:
-    ListView* listView() const override;
     PhpData::Pairs request() const override;
     bool& refreshFlag() override;
     bool readReply(const QString& reply) override;
