@@ -57,7 +57,7 @@ void DetailBody::addBlock(const QString& title, const QString& value, bool separ
 {
     const qreal s = GeneralSettings::scaleFactor;
     const qreal w = screenWidth();
-    TextLabel* t = addText(QStringLiteral("title_txt"), title, FontSettings::regularFont, 24, TITLE_COLOUR,
+    TextLabel* t = addText(QStringLiteral("label_txt"), title, FontSettings::regularFont, 24, TITLE_COLOUR,
                            QStringLiteral("left"), w - 30 * s, 0, cursor);
     TextLabel* v = addText(QStringLiteral("value_txt"), value, FontSettings::semiBoldFont, 26, VALUE_COLOUR,
                            QStringLiteral("left"), w - 20 * s, 0, cursor + t->textHeight() + 20 * s);
