@@ -144,16 +144,16 @@ void TestReferenceLists::repliesToRows_data()
     QTest::addColumn<QStringList>("rows");
     for (const QString& s : ReferenceApp::listScreens()) {
         const QString a = record(s, "Alfa"), b = record(s, "Beta");
-        const auto row = [&s](const char* shape) { return qPrintable(s + ": " + shape); };
-        QTest::newRow(row("two")) << s << a + "|" + b << QStringList{"Alfa", "Beta"};
-        QTest::newRow(row("trailing |")) << s << a + "|" << QStringList{"Alfa"};
-        QTest::newRow(row("||")) << s << a + "||" + b << QStringList{"Alfa", "Beta"};
-        QTest::newRow(row("only separators")) << s << "|||" << QStringList{};
-        QTest::newRow(row("empty")) << s << "" << QStringList{};
+        const auto row = [&s](const char* shape) { return (s + ": " + shape).toUtf8(); };
+        QTest::newRow(row("two").constData()) << s << a + "|" + b << QStringList{"Alfa", "Beta"};
+        QTest::newRow(row("trailing |").constData()) << s << a + "|" << QStringList{"Alfa"};
+        QTest::newRow(row("||").constData()) << s << a + "||" + b << QStringList{"Alfa", "Beta"};
+        QTest::newRow(row("only separators").constData()) << s << "|||" << QStringList{};
+        QTest::newRow(row("empty").constData()) << s << "" << QStringList{};
         // The whole text is one record: the first field of all but the job ads, whose company is the third.
-        QTest::newRow(row("no ~")) << s << "Gamma" << QStringList{s == "Ilan" ? "" : "Gamma"};
+        QTest::newRow(row("no ~").constData()) << s << "Gamma" << QStringList{s == "Ilan" ? "" : "Gamma"};
         const QString shortRecord = s == "Ilan" ? "9~d~Delta" : s == "Ajanda" ? "~Delta" : "Delta";
-        QTest::newRow(row("short record")) << s << shortRecord << QStringList{"Delta"};
+        QTest::newRow(row("short record").constData()) << s << shortRecord << QStringList{"Delta"};
     }
 }
 

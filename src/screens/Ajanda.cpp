@@ -5,13 +5,11 @@
 
 Ajanda::Ajanda()
     : FetchedListScreen(QStringLiteral("Ajanda"), QStringLiteral("Teknik Bilgiler"),
-                        QStringLiteral("Teknik Bilgiler dizini boş.\n\n")),
-      ajandaList(new AjandaList())
+                        QStringLiteral("Teknik Bilgiler dizini boş.\n\n"), new AjandaList()),
+      ajandaList(static_cast<AjandaList*>(listView()))
 {
     ajandaList->addEventListener(DataEvent::DATA, [this](Event&) { listClick(); });
 }
-
-ListView* Ajanda::listView() const { return ajandaList; }
 
 PhpData::Pairs Ajanda::request() const { return {{QStringLiteral("do"), QStringLiteral("teknik")}}; }
 

@@ -10,12 +10,11 @@ class AjandaList;
 class Ajanda : public FetchedListScreen {
     Q_OBJECT
 public:
-    ListView* listView() const override;
     Ajanda();
 
     void backClick() override;
 
-    AjandaList* ajandaList = nullptr;
+    AjandaList* const ajandaList;
     QString listType;   // the open group; empty at the top level
 
 protected:

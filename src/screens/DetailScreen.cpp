@@ -6,13 +6,13 @@
 DetailScreen::DetailScreen(const QString& name, const QString& title, DetailList* list)
     : Screen(name), m_title(title), m_list(list)
 {
+    addChild(m_list);
+    m_list->disposeTemporarily();
 }
 
 void DetailScreen::addedToStage()
 {
     graphics().fillRect(QRectF(QPointF(0, 0), Stage::current()->size()), Qt::white);
-    addChild(m_list);
-    m_list->disposeTemporarily();
     ScreenFrame::titleBar(this, m_title);
     ScreenFrame::routeTaps(this, [this](const QString& name) {
         if (name == QLatin1String("back_btn"))

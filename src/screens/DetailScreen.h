@@ -12,6 +12,7 @@ public:
     DetailList* list() const { return m_list; }
 
 protected:
+    // The screen owns the list from here on, also when it never reaches the stage.
     DetailScreen(const QString& name, const QString& title, DetailList* list);
     void addedToStage() override;
 

@@ -6,17 +6,17 @@
 #include "utils/Dialogs.h"
 #include "utils/ScreenFrame.h"
 
-FetchedListScreen::FetchedListScreen(const QString& name, const QString& title, const QString& emptyText)
-    : Screen(name), m_title(title), m_emptyText(emptyText)
+FetchedListScreen::FetchedListScreen(const QString& name, const QString& title, const QString& emptyText,
+                                     ListView* list)
+    : Screen(name), m_list(list), m_title(title), m_emptyText(emptyText)
 {
+    addChild(m_list);
+    m_list->disposeTemporarily();
 }
 
 void FetchedListScreen::addedToStage()
 {
     graphics().fillRect(QRectF(QPointF(0, 0), Stage::current()->size()), Qt::white);
-    ListView* list = listView();
-    addChild(list);
-    list->disposeTemporarily();
     ScreenFrame::titleBar(this, m_title);
     load_mc = new Spinner(this, Spinner::belowTitleBar());
     empty_mc = new EmptyState(this, Spinner::belowTitleBar());

@@ -19,15 +19,16 @@ class FetchedListScreen : public Screen {
     Q_OBJECT
 public:
     void initialize() override;
-    virtual ListView* listView() const = 0;
+    ListView* listView() const { return m_list; }
 
     Spinner* load_mc = nullptr;
     EmptyState* empty_mc = nullptr;
 
 protected:
-    FetchedListScreen(const QString& name, const QString& title, const QString& emptyText);
+    // The screen owns the list view from here on, also when it never reaches the stage.
+    FetchedListScreen(const QString& name, const QString& title, const QString& emptyText, ListView* list);
 
-    // Builds the frame around the list view the subclass made; subclasses add their own parts after.
+    // Builds the frame around the list view; subclasses add their own parts after.
     void addedToStage() override;
     // A tap on the screen, by the name of what was hit: the back arrow steps back.
     virtual void onTap(const QString& name);
@@ -42,6 +43,7 @@ protected:
     void fetch();
 
 private:
+    ListView* m_list;
     QString m_title;
     QString m_emptyText;
 };

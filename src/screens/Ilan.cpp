@@ -24,14 +24,13 @@ const QString STATUS_PREFIX = QStringLiteral("İş Durumunuz : ");
 }  // namespace
 
 Ilan::Ilan()
-    : FetchedListScreen(QStringLiteral("Ilan"), QStringLiteral("İş İlanları"), QStringLiteral("Henüz bir iş ilanı yok.")),
+    : FetchedListScreen(QStringLiteral("Ilan"), QStringLiteral("İş İlanları"), QStringLiteral("Henüz bir iş ilanı yok."),
+                        new IlanList()),
+      ilanList(static_cast<IlanList*>(listView())),
       talep_vc{QStringLiteral("Çalışıyorum"), QStringLiteral("İş Arıyorum"), QStringLiteral("Çalışmıyorum")}
 {
-    ilanList = new IlanList();
     ilanList->addEventListener(DataEvent::DATA, [this](Event&) { listClick(); });
 }
-
-ListView* Ilan::listView() const { return ilanList; }
 
 void Ilan::addedToStage()
 {

@@ -12,7 +12,6 @@ class TextLabel;
 class Ilan : public FetchedListScreen {
     Q_OBJECT
 public:
-    ListView* listView() const override;
     Ilan();
 
     void initialize() override;
@@ -21,7 +20,7 @@ public:
     // The label of a status code in the bar; nothing for a code that is none of "0" to "3".
     static QString statusLabel(const QString& code);
 
-    IlanList* ilanList = nullptr;
+    IlanList* const ilanList;
     TextLabel* durumTitle_txt = nullptr;
     DisplayObject* talep_btn = nullptr;
 

@@ -7,14 +7,12 @@
 
 Kurum::Kurum()
     : FetchedListScreen(QStringLiteral("Kurum"), QStringLiteral("Anlaşmalı Kurumlar"),
-                        QStringLiteral("Anlaşmalı kurum bulunamadı.\n\n"))
+                        QStringLiteral("Anlaşmalı kurum bulunamadı.\n\n"), new KurumList()),
+      kurumList(static_cast<KurumList*>(listView()))
 {
-    kurumList = new KurumList();
     kurumList->addEventListener(DataEvent::DATA,
                                 [this](Event&) { NavigationEvent::send(this, NavigationId::KurumOkuStart); });
 }
-
-ListView* Kurum::listView() const { return kurumList; }
 
 PhpData::Pairs Kurum::request() const { return {{QStringLiteral("do"), QStringLiteral("foundations")}}; }
 

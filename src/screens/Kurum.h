@@ -8,10 +8,9 @@ class KurumList;
 class Kurum : public FetchedListScreen {
     Q_OBJECT
 public:
-    ListView* listView() const override;
     Kurum();
 
-    KurumList* kurumList = nullptr;
+    KurumList* const kurumList;
 
 protected:
     PhpData::Pairs request() const override;

@@ -4,12 +4,10 @@
 
 Mevzuat::Mevzuat()
     : FetchedListScreen(QStringLiteral("Mevzuat"), QStringLiteral("Mevzuat Belgeleri"),
-                        QStringLiteral("Mevzuat değişikliğine dair bir dosya bulunamadı.\n\n")),
-      mevzuatList(new MevzuatList())
+                        QStringLiteral("Mevzuat değişikliğine dair bir dosya bulunamadı.\n\n"), new MevzuatList()),
+      mevzuatList(static_cast<MevzuatList*>(listView()))
 {
 }
-
-ListView* Mevzuat::listView() const { return mevzuatList; }
 
 PhpData::Pairs Mevzuat::request() const { return {{QStringLiteral("do"), QStringLiteral("mevzuat")}}; }
 

@@ -8,10 +8,9 @@ class MevzuatList;
 class Mevzuat : public FetchedListScreen {
     Q_OBJECT
 public:
-    ListView* listView() const override;
     Mevzuat();
 
-    MevzuatList* mevzuatList = nullptr;
+    MevzuatList* const mevzuatList;
 
 protected:
     PhpData::Pairs request() const override;

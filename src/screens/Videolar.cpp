@@ -5,12 +5,10 @@
 
 Videolar::Videolar()
     : FetchedListScreen(QStringLiteral("Videolar"), QStringLiteral("Videolar"),
-                        QStringLiteral("Gösterilecek video bulunamadı.\n\n")),
-      videolarList(new VideolarList())
+                        QStringLiteral("Gösterilecek video bulunamadı.\n\n"), new VideolarList()),
+      videolarList(static_cast<VideolarList*>(listView()))
 {
 }
-
-ListView* Videolar::listView() const { return videolarList; }
 
 PhpData::Pairs Videolar::request() const
 {

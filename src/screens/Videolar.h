@@ -7,10 +7,9 @@ class VideolarList;
 class Videolar : public FetchedListScreen {
     Q_OBJECT
 public:
-    ListView* listView() const override;
     Videolar();
 
-    VideolarList* videolarList = nullptr;
+    VideolarList* const videolarList;
 
 protected:
     PhpData::Pairs request() const override;
