@@ -21,6 +21,8 @@ public:
         QString message;
         QStringList buttons;  // alert: one; confirm: yes, no; number: ok, cancel; pick: the options
         int selected = -1;    // pick only
+        QString text;         // number: what the entry opens with
+        int maxDigits = 0;    // number: its length limit
     };
 
     bool available() const override { return m_available; }
@@ -32,7 +34,7 @@ public:
     void pick(const QString& title, const QStringList& options, int selected, Picked done = {}) override;
     void closePicker() override;
     void numberEntry(const QString& title, const QString& message, const QString& ok, const QString& cancel,
-                     Entered done = {}) override;
+                     const QString& text, int maxDigits, Entered done = {}) override;
 
     bool answer(const QString& label);
     bool choose(int index);

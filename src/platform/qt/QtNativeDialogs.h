@@ -16,7 +16,7 @@ public:
     void pick(const QString& title, const QStringList& options, int selected, Picked done = {}) override;
     void closePicker() override;
     void numberEntry(const QString& title, const QString& message, const QString& ok, const QString& cancel,
-                     Entered done = {}) override;
+                     const QString& text, int maxDigits, Entered done = {}) override;
 
 private:
     static QWidget* window();
