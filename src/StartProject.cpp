@@ -21,6 +21,7 @@
 #include "screens/BildirimAyarlari.h"
 #include "screens/Forgot.h"
 #include "screens/Hesabim.h"
+#include "screens/HesapMakinesi.h"
 #include "screens/InboxNew.h"
 #include "screens/Login.h"
 #include "screens/PasswordChange.h"
@@ -147,7 +148,7 @@ const QList<StartProject::ScreenRow>& StartProject::screenTable()
         {QStringLiteral("ActivationCode"), make<ActivationCode>, N::AktivasyonClose, 0, 0},
         {QStringLiteral("AnaSayfa"), make<AnaSayfa>, {}, 18, 0},
         {QStringLiteral("Hesabim"), make<Hesabim>, N::HesabimClose, 1, 19},
-        {QStringLiteral("HesapMakinesi"), standIn(QStringLiteral("HesapMakinesi")), N::HesapClose, 2, 17},
+        {QStringLiteral("HesapMakinesi"), make<HesapMakinesi>, N::HesapClose, 2, 17},
         {QStringLiteral("Inbox"), standIn(QStringLiteral("Inbox")), N::InboxClose, 10, 4},
         {QStringLiteral("InboxMenu"), standIn(QStringLiteral("InboxMenu")), N::InboxMenuClose, 26, 5},
         {QStringLiteral("InboxRead"), standIn(QStringLiteral("InboxRead")), N::InboxReadClose, 11, 3},
