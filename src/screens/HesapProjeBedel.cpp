@@ -74,7 +74,7 @@ HesapProjeBedel::Row HesapProjeBedel::addRow(const QString& boxName, const QStri
                             W - scaled(50), 0, scaled(20), top, TITLE_GREY);
     addChild(row.title);
 
-    row.value = new TextLabel();
+    row.value = new TextLabel(QString(boxName).replace(QStringLiteral("_mc"), QStringLiteral("_txt")));
     row.value->setTapEnabled(false);
     CreateTextField::action(row.value, SECINIZ, textSize(28), QStringLiteral("left"), FontSettings::semiBoldFont,
                             W - scaled(80), 0, scaled(20), top + row.title->textHeight() + scaled(20), VALUE_COLOUR);
