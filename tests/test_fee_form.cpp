@@ -35,7 +35,11 @@ struct Inputs {
 
 class FeeForm : public ScreenTest {
 public:
-    explicit FeeForm(Device device = Device::Android) : ScreenTest(device)
+    explicit FeeForm(Device device = Device::Android, const QSize& size = QSize())
+        : ScreenTest(device, QString(), [size](TestPlatform& p) {
+              if (size.isValid())
+                  p.device.screen = size;
+          })
     {
         logInMember();
         navigate(QStringLiteral("AnaSayfa"), QStringLiteral("MenuHesapMakinesiStart"));
@@ -128,6 +132,8 @@ private slots:
     void servicesOverlay();
     void tadilatAskedAtEachClosing();
     void servicesBoxGrowsAndTheAreaRowFollows();
+    void columnStaysOnTheScreen_data();
+    void columnStaysOnTheScreen();
     void areaZeroClearedOnFocus();
     void checksInOrder_data();
     void checksInOrder();
@@ -386,7 +392,9 @@ void TestFeeForm::servicesBoxGrowsAndTheAreaRowFollows()
     QCOMPARE(app.form->yapi_st->boxRect().y(), area.y() + grown);
     QCOMPARE(app.form->yapi_st->field()->viewPort().y(), field.y() + grown);
     QCOMPARE(app.form->findByName(QStringLiteral("hesapla_btn"))->y(), button + grown);
-    QCOMPARE(app.form->yapi_st->boxRect().y(), box->y() + box->height() + 30 * GeneralSettings::scaleFactor);
+    // As far below the services as the rows stand apart.
+    const DisplayObject* above = app.form->findByName(QStringLiteral("projeYineleme_mc"));
+    QCOMPARE(app.form->yapi_st->boxRect().y() - (box->y() + box->height()), box->y() - (above->y() + above->height()));
 
     // A reopening puts them back.
     app.platform.lifecycle.pressBack();
@@ -394,6 +402,37 @@ void TestFeeForm::servicesBoxGrowsAndTheAreaRowFollows()
     app.openForm();
     QCOMPARE(box->height(), boxHeight);
     QCOMPARE(app.form->yapi_st->boxRect(), area);
+}
+
+void TestFeeForm::columnStaysOnTheScreen_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("roomy");   // tall enough for the rows to stand 30 apart
+    QTest::newRow("640x1136") << QSize(640, 1136) << false;
+    QTest::newRow("1080x1920") << QSize(1080, 1920) << false;
+    QTest::newRow("1080x2340") << QSize(1080, 2340) << true;
+    QTest::newRow("750x1334") << QSize(750, 1334) << false;
+}
+
+void TestFeeForm::columnStaysOnTheScreen()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, roomy);
+    FeeForm app(ScreenTest::Device::Android, size);
+    // The services box at its tallest: every combinable row.
+    app.services({0, 1, 2, 3, 4});
+    const DisplayObject* button = app.form->findByName(QStringLiteral("hesapla_btn"));
+    QVERIFY(app.form->yapi_st->boxRect().bottom() <= size.height());
+    QVERIFY(button->y() + button->height() <= size.height());
+    QVERIFY(app.form->yapi_st->field()->viewPort().bottom() <= size.height());
+    const DisplayObject* first = app.form->findByName(QStringLiteral("sube_mc"));
+    const DisplayObject* second = app.form->findByName(QStringLiteral("ilce_mc"));
+    const qreal gap = second->y() - (first->y() + first->height());
+    if (roomy)
+        QCOMPARE(gap, 30 * GeneralSettings::scaleFactor);
+    else
+        QVERIFY(gap < 30 * GeneralSettings::scaleFactor);
+    QVERIFY(gap >= 4 * GeneralSettings::scaleFactor);
 }
 
 void TestFeeForm::areaZeroClearedOnFocus()

@@ -18,6 +18,7 @@
 #include "utils/FormatUtil.h"
 #include "utils/ScreenFrame.h"
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -96,10 +97,40 @@ Asset* HesapProjeBedel::addArrow(qreal right, const DisplayObject* box)
     return icon;
 }
 
+// The rows stand 30 apart where the screen is tall enough for the whole column, its services box
+// at its tallest included; on a shorter screen they close up, so that the area and "Hesapla" stay
+// on it.
+qreal HesapProjeBedel::rowGap() const
+{
+    const qreal W = screenWidth();
+    TextLabel title;
+    CreateTextField::action(&title, QStringLiteral("A"), textSize(25), QStringLiteral("left"),
+                            FontSettings::regularFont, W - scaled(50), 0, 0, 0);
+    TextLabel value;
+    QStringList every;
+    for (const PickerItem& item : Hesap_db::hizmet_ar)
+        if (item.select != QLatin1String("0"))
+            every << item.name;
+    CreateTextField::action(&value, every.join(QStringLiteral(", ")), textSize(28), QStringLiteral("left"),
+                            FontSettings::semiBoldFont, W - scaled(80), 0, 0, 0);
+    const qreal line = [&] {
+        TextLabel one;
+        CreateTextField::action(&one, SECINIZ, textSize(28), QStringLiteral("left"), FontSettings::semiBoldFont,
+                                W - scaled(80), 0, 0, 0);
+        return one.textHeight();
+    }();
+    const qreal boxes = 6 * (2 * title.textHeight() + scaled(40)) + title.textHeight() + value.textHeight()
+                        + scaled(40) + title.textHeight() + line + scaled(50);
+    // Eight gaps: under the title bar and above each row after the first.
+    const qreal room = Stage::current()->size().height() - scaled(ScreenFrame::TITLE_BAR_HEIGHT) - boxes;
+    return std::clamp(room / 8, scaled(4), scaled(30));
+}
+
 void HesapProjeBedel::drawGame()
 {
     const qreal W = screenWidth();
-    const qreal gap = scaled(30);
+    m_gap = rowGap();
+    const qreal gap = m_gap;
     qreal top = scaled(ScreenFrame::TITLE_BAR_HEIGHT) + gap;
 
     m_sube = addRow(SUBE, QStringLiteral("ZUK MERKEZ ŞUBE"), top);
@@ -194,7 +225,7 @@ void HesapProjeBedel::yapiTextUpdate()
     const qreal W = screenWidth();
     ColorSettings::textBackground(m_hizmet.box, W - scaled(40),
                                   m_hizmet.title->textHeight() + hizmet_txt->textHeight() + scaled(40));
-    const qreal top = m_hizmet.box->y() + m_hizmet.box->height() + scaled(30);
+    const qreal top = m_hizmet.box->y() + m_hizmet.box->height() + m_gap;
     const qreal dy = top - yapi_st->boxRect().y();
     if (dy == 0)
         return;

@@ -68,6 +68,7 @@ private:
     void projeYenilemeInputText(const QString& text);
     void hizmetPicker();
     void pickerListShowControl(const QString& result);
+    qreal rowGap() const;
     void yapiTextUpdate();
     void resetData();
     void hesapla();
@@ -80,6 +81,7 @@ private:
     TextLabel* m_yapiTitle = nullptr;
     TextLabel* m_yapiValue = nullptr;   // hidden: the native input stands where it would be
     DisplayObject* m_hesaplaBtn = nullptr;
+    qreal m_gap = 0;
     int m_pickerListener = -1;
     bool m_nativePickerOpen = false;
     // Counts the openings, so that an answer finds out whether the form was opened afresh since
