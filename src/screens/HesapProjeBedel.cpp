@@ -240,6 +240,10 @@ void HesapProjeBedel::yapiTextUpdate()
 void HesapProjeBedel::initialize()
 {
     ++m_acilis;
+    // An overlay that the shell hid with the calculators reported nothing; its listener goes.
+    if (m_pickerListener >= 0 && AppScene::PICKER_LIST)
+        AppScene::PICKER_LIST->removeEventListener(m_pickerListener);
+    m_pickerListener = -1;
     FormScreen::initialize();
 }
 
