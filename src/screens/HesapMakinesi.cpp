@@ -12,14 +12,6 @@
 #include "settings/GeneralSettings.h"
 #include "utils/ScreenFrame.h"
 
-namespace {
-// The page each row of the list opens, with the key a converter is opened with.
-struct RowPage {
-    HesapAlan* HesapMakinesi::*converter;
-    QString key;
-};
-}  // namespace
-
 HesapMakinesi::HesapMakinesi() : Screen(QStringLiteral("HesapMakinesi")) {}
 
 void HesapMakinesi::addedToStage()
@@ -107,25 +99,21 @@ void HesapMakinesi::listClick()
         return;
     list_mc->disposeTemporarily();
     setTitle(Hesap_db::menu_ar.at(row).name);
-    static const QList<RowPage> converterRows = {
-        {&HesapMakinesi::tekilYuk_mc, QStringLiteral("tekilYuk")},
-        {&HesapMakinesi::duzgunYayiliYuk, QStringLiteral("duzgunYayili")},
-        {&HesapMakinesi::duzgunAlanYuk, QStringLiteral("duzgunAlan")},
-        {&HesapMakinesi::gerilim_mc, QStringLiteral("gerilim")},
-        {&HesapMakinesi::moment_mc, QStringLiteral("moment")},
-        {&HesapMakinesi::alan_mc, QStringLiteral("alan")},
-        {&HesapMakinesi::hacim_mc, QStringLiteral("hacim")},
-        {&HesapMakinesi::uzun_mc, QStringLiteral("uzun")},
-    };
     switch (row) {
-    case 0: proje_mc->initialize(); break;
-    case 1: gdt_mc->initialize(); break;
-    case 2: pkda_mc->initialize(); break;
-    default: {
-        const RowPage& page = converterRows.at(row - 3);
-        (this->*page.converter)->initialize(page.key);
+    case 0: proje_mc->initialize(); return;
+    case 1: gdt_mc->initialize(); return;
+    case 2: pkda_mc->initialize(); return;
+    default: break;
     }
-    }
+    // The converters' rows, from the fourth on, with the key each page is opened with.
+    const QList<QPair<HesapAlan*, QString>> converterRows = {
+        {tekilYuk_mc, QStringLiteral("tekilYuk")},   {duzgunYayiliYuk, QStringLiteral("duzgunYayili")},
+        {duzgunAlanYuk, QStringLiteral("duzgunAlan")}, {gerilim_mc, QStringLiteral("gerilim")},
+        {moment_mc, QStringLiteral("moment")},         {alan_mc, QStringLiteral("alan")},
+        {hacim_mc, QStringLiteral("hacim")},           {uzun_mc, QStringLiteral("uzun")},
+    };
+    const auto& [page, key] = converterRows.at(row - 3);
+    page->initialize(key);
 }
 
 void HesapMakinesi::backClick()
