@@ -17,7 +17,10 @@
 #include "screens/ActivationCode.h"
 #include "screens/Agreement.h"
 #include "screens/AnaSayfa.h"
+#include "screens/Anket.h"
+#include "screens/AnketOku.h"
 #include "screens/Bakim.h"
+#include "screens/Bildirim.h"
 #include "screens/BildirimAyarlari.h"
 #include "screens/Forgot.h"
 #include "screens/Hesabim.h"
@@ -27,6 +30,7 @@
 #include "screens/PasswordChange.h"
 #include "screens/Register.h"
 #include "screens/StandInScreen.h"
+#include "screens/Uyari.h"
 #include "screens/Welcome.h"
 #include "settings/GeneralSettings.h"
 #include "utils/AppSharedObject.h"
@@ -160,13 +164,13 @@ const QList<StartProject::ScreenRow>& StartProject::screenTable()
         {QStringLiteral("Kurs"), standIn(QStringLiteral("Kurs")), N::KursClose, 8, 7},
         {QStringLiteral("BildirimAyarlari"), make<BildirimAyarlari>, N::BildirimAyarlari1Close, 24, 13},
         {QStringLiteral("Videolar"), standIn(QStringLiteral("Videolar")), N::VideoClose, 25, 16},
-        {QStringLiteral("Uyari"), standIn(QStringLiteral("Uyari")), N::UyariClose, 7, 26},
+        {QStringLiteral("Uyari"), make<Uyari>, N::UyariClose, 7, 26},
         {QStringLiteral("Etkinlik"), standIn(QStringLiteral("Etkinlik")), N::EtkinlikClose, 6, 9},
         {QStringLiteral("EtkinlikOku"), standIn(QStringLiteral("EtkinlikOku")), N::EtkinlikOkuClose, 13, 8},
         {QStringLiteral("KursOku"), standIn(QStringLiteral("KursOku")), N::KursOkuClose, 14, 6},
-        {QStringLiteral("Bildirim"), standIn(QStringLiteral("Bildirim")), N::BildirimClose, 15, 12},
-        {QStringLiteral("Anket"), standIn(QStringLiteral("Anket")), N::AnketClose, 5, 11},
-        {QStringLiteral("AnketOku"), standIn(QStringLiteral("AnketOku")), N::AnketOkuClose, 17, 10},
+        {QStringLiteral("Bildirim"), make<Bildirim>, N::BildirimClose, 15, 12},
+        {QStringLiteral("Anket"), make<Anket>, N::AnketClose, 5, 11},
+        {QStringLiteral("AnketOku"), make<AnketOku>, N::AnketOkuClose, 17, 10},
         {QStringLiteral("Ajanda"), standIn(QStringLiteral("Ajanda")), N::AjandaClose, 4, 25},
         {QStringLiteral("SSS"), standIn(QStringLiteral("SSS")), N::SSSClose, 3, 15},
         {QStringLiteral("SSSOku"), standIn(QStringLiteral("SSSOku")), N::SSSOkuClose, 16, 14},
@@ -552,6 +556,7 @@ void StartProject::startPush()
 {
     User_db::TOKEN.clear();
     User_db::TOKEN_SUCCESS = QStringLiteral("0");
+    GeneralSettings::PUSH_RUNNING = false;
     PushClient* push = Platform::current().push;
     if (!push || !push->supported() || !push->notificationsAvailable())
         return;
@@ -579,6 +584,7 @@ void StartProject::startPush()
     handlers.resumedFromNotification = guarded(&StartProject::onNotification);
     handlers.alertDismissed = guarded(&StartProject::onAlertDismissed);
     push->start(GeneralSettings::PUSH_APP_ID, GeneralSettings::PUSH_SENDER, true, std::move(handlers));
+    GeneralSettings::PUSH_RUNNING = true;
 }
 
 void StartProject::loadTags()
