@@ -1,7 +1,7 @@
 // Cold start: from the spawn of the process to its first painted frame, the app (opening the
-// login screen on a fresh store) against a bare window painting one rectangle. Both report their
-// peak resident memory at that frame, which is the peak-memory figure: every screen is built by
-// then.
+// login screen on a fresh store) against two bare windows: one painting a rectangle, and one
+// showing a line of text in the embedded face. Each reports its peak resident memory at that
+// frame, which is the peak-memory figure: every screen is built by then.
 #include "BenchEnvironment.h"
 #include "ChildProcess.h"
 #include <QDir>
@@ -30,7 +30,9 @@ void coldStart(benchmark::State& state, const char* program)
 
 void BM_ColdStart(benchmark::State& state) { coldStart(state, ZUK_BENCH_FIRSTFRAME_APP); }
 void BM_ColdStart_Floor(benchmark::State& state) { coldStart(state, ZUK_BENCH_BARE_WINDOW); }
+void BM_ColdStart_TextFloor(benchmark::State& state) { coldStart(state, ZUK_BENCH_TEXT_WINDOW); }
 }  // namespace
 
 BENCHMARK(BM_ColdStart)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColdStart_Floor)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdStart_TextFloor)->UseManualTime()->Unit(benchmark::kMillisecond);

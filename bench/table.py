@@ -76,7 +76,10 @@ def rows(runs):
         a, f = ms(app), ms(base)
         add(label, a, f, a / f, budget_text, "yes" if check(a, f) else "NO", "ms")
 
-    timed("Cold start to the first frame", "BM_ColdStart", "BM_ColdStart_Floor",
+    # The budget is set against the text floor; the rectangle floor shows what text itself costs.
+    timed("Cold start to the first frame, against a bare window", "BM_ColdStart", "BM_ColdStart_Floor",
+          "–", lambda a, f: True)
+    timed("Cold start to the first frame, against one line of text", "BM_ColdStart", "BM_ColdStart_TextFloor",
           "≤ 1.5 × floor", lambda a, f: a <= 1.5 * f)
 
     for label, name in (("Home chain, first of a run (6 replies)", "BM_HomeChain_First"),
@@ -103,12 +106,12 @@ def rows(runs):
     else:
         add("Reply reading, 10,000 records", None, None, None, "≥ ⅓ × floor", "not run", "records/s")
 
-    app, base = find(runs, "BM_ColdStart"), find(runs, "BM_ColdStart_Floor")
+    app, base = find(runs, "BM_ColdStart"), find(runs, "BM_ColdStart_TextFloor")
     if app and base and "error" not in app and "error" not in base:
         a, f = app["peak_MB"], base["peak_MB"]
-        add("Peak memory after start-up", a, f, a / f, "< 120 MB", "yes" if a < 120 else "NO", "MB")
+        add("Peak memory after start-up", a, f, a / f, "< 60 MB", "yes" if a < 60 else "NO", "MB")
     else:
-        add("Peak memory after start-up", None, None, None, "< 120 MB", "not run", "MB")
+        add("Peak memory after start-up", None, None, None, "< 60 MB", "not run", "MB")
     return out
 
 
@@ -153,7 +156,8 @@ def main(argv):
             f.write("Machine: " + machine() + ".\n\n")
             f.write(render(table, markdown=True) + "\n\n")
             f.write("Ratio is figure over floor (for reply reading, the app's rate over the plain split's). ")
-            f.write("Floors: a bare Qt window painting one rectangle (cold start, peak memory); the sum of ")
+            f.write("Floors: a bare Qt window painting one rectangle, and one showing a line of text in the ")
+            f.write("embedded face (cold start; peak memory against the second); the sum of ")
             f.write("the demo service's reply delays (home chain); the same tiles or rows laid out and painted ")
             f.write("straight with QPainter onto an image (grid, lists, scroll frame); a plain split of the same ")
             f.write("bytes on \"|\" and \"~\" (reply reading).\n")

@@ -1,7 +1,9 @@
 #include "component/PageIndicator/PageIndicator.h"
 #include "objects/Background.h"
 #include "objects/Checkbox.h"
+#include "objects/EmptyState.h"
 #include "objects/Loader.h"
+#include "objects/Spinner.h"
 #include "platform/display/Asset.h"
 #include "platform/display/PointerEvent.h"
 #include "platform/display/Snapshot.h"
@@ -24,6 +26,8 @@ private slots:
     void loaderMessageAndSpinner();
     void loaderTakesEveryTap();
     void loaderSpinnerTurnsOnlyWhileShown();
+    void screenSpinnerAndEmptyState_data();
+    void screenSpinnerAndEmptyState();
     void backgroundIsAWhitePage();
     void checkboxToggles_data();
     void checkboxToggles();
@@ -153,6 +157,55 @@ void TestKitControls::loaderSpinnerTurnsOnlyWhileShown()
     QCOMPARE(platform->clock.frameListeners(), 1);
     loader->disposeTemporarily();
     QCOMPARE(platform->clock.frameListeners(), 0);
+}
+
+void TestKitControls::screenSpinnerAndEmptyState_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("640x1136") << QSize(640, 1136) << 1.0;
+    QTest::newRow("1080x1920") << QSize(1080, 1920) << 1080 / 640.0;
+}
+
+// A screen's spinner and empty state share one place, 150 below the title bar and centred across
+// the screen, and both start hidden; the spinner turns only while shown, and the empty state's
+// text lies 30 under its icon, its foot being where a screen puts a button.
+void TestKitControls::screenSpinnerAndEmptyState()
+{
+    QFETCH(QSize, size);
+    QFETCH(double, scale);
+    makeStage(size, scale);
+    auto* screen = new DisplayObject(QStringLiteral("screen"));
+    stage->root()->addChild(screen);
+    auto* spinner = new Spinner(screen, Spinner::belowTitleBar());
+    auto* empty = new EmptyState(screen, Spinner::belowTitleBar());
+    QVERIFY(!spinner->isVisible());
+    QVERIFY(!empty->isVisible());
+    QCOMPARE(platform->clock.frameListeners(), 0);
+
+    const QRectF spun = spinner->mapRectToScene(spinner->contentBounds());
+    QCOMPARE(spun.top(), 250 * scale);
+    QCOMPARE(spun.center().x(), size.width() / 2.0);
+
+    spinner->show();
+    platform->clock.advance(100);
+    QCOMPARE(spinner->rotation(), 30.0);
+    QCOMPARE(spinner->mapRectToScene(spinner->contentBounds()).center(), spun.center());   // turns in place
+    spinner->hide();
+    QVERIFY(!spinner->isVisible());
+    QCOMPARE(platform->clock.frameListeners(), 0);
+
+    empty->show(QStringLiteral("Mesaj Listesi Boş"));
+    QVERIFY(empty->alertIcon->isVisibleTo(nullptr) && empty->isVisible());
+    const QRectF icon = empty->alertIcon->mapRectToScene(empty->alertIcon->contentBounds());
+    QCOMPARE(icon.top(), 250 * scale);
+    QCOMPARE(icon.center().x(), size.width() / 2.0);
+    QCOMPARE(empty->alert_txt->text(), QStringLiteral("Mesaj Listesi Boş"));
+    QCOMPARE(empty->alert_txt->y(), icon.bottom() + 30 * scale);
+    QCOMPARE(empty->alert_txt->x(), 30 * scale);
+    QCOMPARE(empty->bottom(), empty->alert_txt->y() + empty->alert_txt->textHeight());
+    empty->hide();
+    QVERIFY(!empty->isVisible());
 }
 
 void TestKitControls::backgroundIsAWhitePage()

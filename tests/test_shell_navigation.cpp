@@ -8,6 +8,7 @@
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
 #include "objects/Loader.h"
+#include "objects/Spinner.h"
 #include "platform/display/Asset.h"
 #include "platform/display/TextLabel.h"
 #include "screens/BildirimAyarlari.h"

@@ -1,16 +1,11 @@
 #include "objects/Loader.h"
+#include "objects/Spinner.h"
 #include "platform/display/Asset.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
 #include "utils/CreateTextField.h"
-#include <cmath>
-
-namespace {
-constexpr qreal SPIN_PERIOD_MS = 1000;
-constexpr qreal SPIN_STEP_DEGREES = 30;   // the spinner has twelve bars: it turns bar by bar
-}  // namespace
 
 Loader::Loader() : Screen(QStringLiteral("Loader")) {}
 
@@ -25,13 +20,9 @@ void Loader::addedToStage()
     bg_mc->setSize(screen);
     addChild(bg_mc);
 
-    load_mc = new Asset(QStringLiteral("load_mc"));
+    load_mc = new Spinner(this, 0);
+    load_mc->centreOn(QPointF(screen.width() / 2, screen.height() / 2));
     const QSizeF natural = load_mc->naturalSize();
-    load_mc->setTransformOriginPoint(natural.width() / 2, natural.height() / 2);
-    load_mc->setScale(s);
-    load_mc->setPos(screen.width() / 2 - natural.width() / 2, screen.height() / 2 - natural.height() / 2);
-    load_mc->setTapEnabled(false);
-    addChild(load_mc);
 
     msg_txt = new TextLabel(QStringLiteral("msg_txt"));
     const qreal spinnerBottom = screen.height() / 2 + natural.height() * s / 2;
@@ -45,32 +36,18 @@ void Loader::initialize(std::optional<QString> msg, std::optional<QString> load)
 {
     if (msg_txt)
         msg_txt->setText(msg.value_or(DEFAULT_MESSAGE));
-    const bool spinner = !load || *load == QLatin1String("1");
-    if (load_mc)
-        load_mc->setVisible(spinner);
     setVisible(true);
-    spin(spinner);
+    if (!load_mc)
+        return;
+    if (!load || *load == QLatin1String("1"))
+        load_mc->show();
+    else
+        load_mc->hide();
 }
 
 void Loader::disposeTemporarily()
 {
     setVisible(false);
-    spin(false);
-}
-
-void Loader::spin(bool on)
-{
-    if (!on || !load_mc) {
-        m_spin.stop();
-        return;
-    }
-    if (m_spin.isRunning())
-        return;
-    m_spin.loop(0, 360, SPIN_PERIOD_MS, false, [this](qreal degrees) {
-        // The frame clock ticks far more often than the spinner steps, and every rotation call
-        // repaints it with whatever lies under it, even at the same angle: turn only on a new step.
-        const qreal step = std::floor(degrees / SPIN_STEP_DEGREES) * SPIN_STEP_DEGREES;
-        if (step != load_mc->rotation())
-            load_mc->setRotation(step);
-    });
+    if (load_mc)
+        load_mc->hide();
 }

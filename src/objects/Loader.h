@@ -1,9 +1,9 @@
 #pragma once
 #include "screens/Screen.h"
-#include "platform/display/Tween.h"
 #include <optional>
 
 class Asset;
+class Spinner;
 class TextLabel;
 
 // The wait overlay: a dark full-screen backdrop that takes every tap, a spinner that turns by
@@ -23,13 +23,9 @@ public:
     void disposeTemporarily() override;
 
     Asset* bg_mc = nullptr;
-    Asset* load_mc = nullptr;
+    Spinner* load_mc = nullptr;
     TextLabel* msg_txt = nullptr;
 
 protected:
     void addedToStage() override;
-
-private:
-    void spin(bool on);
-    Tween m_spin;
 };
