@@ -86,14 +86,15 @@ void InboxListClip::addedToStage()
     name_txt = new TextLabel(QStringLiteral("name_txt"));
     name_txt->setTapEnabled(false);
     CreateTextField::action(name_txt, row.name, FontSettings::textSize(28), QStringLiteral("left"),
-                            FontSettings::semiBoldFont, m_width, 0, nameLeft, 0, QColor(0x30, 0x31, 0x31), false);
+                            FontSettings::semiBoldFont, arrow->x() - nameLeft, 0, nameLeft, 0,
+                            QColor(0x30, 0x31, 0x31), false);
     name_txt->setY((half - name_txt->textHeight()) / 2 + 5 * s);
     addChild(name_txt);
 
     msg_txt = new TextLabel(QStringLiteral("msg_txt"));
     msg_txt->setTapEnabled(false);
     CreateTextField::action(msg_txt, QString(), FontSettings::textSize(26), QStringLiteral("left"),
-                            unread ? FontSettings::semiBoldFont : FontSettings::regularFont, m_width, 0, INSET * s, 0,
+                            unread ? FontSettings::semiBoldFont : FontSettings::regularFont, subjectLimit(), 0, INSET * s, 0,
                             unread ? UNREAD_BLUE : READ_GREY, false);
     msg_txt->setText(subjectCut(row.msg, subjectLimit(), [this](const QString& text) {
         msg_txt->setText(text);
