@@ -1,5 +1,5 @@
 // What the home page asks for after the profile: the chamber's contacts, the certificates, the
-// open surveys, the unread messages and the new notifications.
+// open surveys and the new notifications (the unread messages: MessageOperations.cpp).
 #include "DemoService.h"
 #include <QStringList>
 
@@ -35,16 +35,7 @@ static const bool registered = [] {
         return joinRecords(surveys);
     });
 
-    // unread.txt: identid~contact id~unread count
-    DemoService::handle(QStringLiteral("checkinbox"), [](const DemoRequest& request, DemoData& data) {
-        const QString identId = request.value(QStringLiteral("identid"));
-        QList<QStringList> unread;
-        for (const QStringList& row : data.table(QStringLiteral("unread"))) {
-            if (row.size() >= 3 && row[0] == identId && row[2].toInt() > 0)
-                unread.append({row[1], row[2]});
-        }
-        return joinRecords(unread);
-    });
+    // "checkinbox" counts the messages themselves: MessageOperations.cpp.
 
     DemoService::handle(QStringLiteral("checknotification"), [](const DemoRequest& request, DemoData& data) {
         const DemoMember* member = data.member(request.value(QStringLiteral("identid")));
