@@ -19,6 +19,7 @@
 #include "screens/list/InboxListClip.h"
 #include "screens/list/InboxReadListClip.h"
 #include "screens/list/MenuListClip.h"
+#include "screens/list/SubjectLabel.h"
 #include "support/DemoRoad.h"
 #include "support/Tap.h"
 #include <QtTest>
@@ -137,7 +138,7 @@ void TestE2eMessages::answerAThreadAndWriteToAnOffice()
     QVERIFY(road.waitFor([&] { return road.platform.dialogs.isOpen(); }));
     QVERIFY(road.platform.dialogs.answer(QStringLiteral("Kapat")));
     QVERIFY(road.waitFor([&] { return !form->isVisible() && road.listed() && road.conversations().size() == 1; }));
-    QCOMPARE(road.conversations().first()->msg_txt->text(), QString("Sözleşme incelemesi"));
+    QCOMPARE(road.conversations().first()->msg_txt->shownText(), QString("Sözleşme incelemesi"));
     QCOMPARE(road.conversations().first()->name_txt->text(), QString("Hukuk Bürosu"));
 }
 

@@ -15,6 +15,7 @@
 #include "screens/InboxList.h"
 #include "screens/InboxNew.h"
 #include "screens/list/InboxListClip.h"
+#include "screens/list/SubjectLabel.h"
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
 #include "support/ScreenTest.h"
@@ -160,7 +161,7 @@ void TestInbox::recordsToRows()
         QCOMPARE(row->msg_txt->font().weight(), unread ? QFont::DemiBold : QFont::Normal);
         QCOMPARE(row->name_txt->text(), rows.at(i).at(2));
         QCOMPARE(row->tarih_txt->text(), rows.at(i).at(3));
-        QCOMPARE(row->msg_txt->text(), rows.at(i).at(4));
+        QCOMPARE(row->msg_txt->shownText(), rows.at(i).at(4));
         const QRectF place = onStage(row);
         QVERIFY(qAbs(place.x() - 20 * s) < 0.01);
         QVERIFY(qAbs(place.y() - (120 + i * 140) * s) < 0.01);
@@ -261,6 +262,7 @@ void TestInbox::subjectCut_data()
         << QString("ab") + QString::fromUcs4(U"\U0001F600") + "cdefgh" << 69.0 << QString("ab...");
 }
 
+// The same prefix whatever the search's first guess.
 void TestInbox::subjectCut()
 {
     QFETCH(QString, subject);
@@ -270,7 +272,9 @@ void TestInbox::subjectCut()
         const qsizetype dots = text.endsWith("...") ? 1 : 0;
         return 10.0 * (text.size() - 3 * dots) + 30.0 * dots;
     };
-    QCOMPARE(InboxListClip::subjectCut(subject, limit, widthOf), shown);
+    QCOMPARE(SubjectLabel::cut(subject, limit, widthOf), shown);
+    for (const qsizetype guess : {qsizetype(0), qsizetype(3), qsizetype(5), subject.size(), subject.size() + 4})
+        QCOMPARE(SubjectLabel::cut(subject, limit, widthOf, [guess] { return guess; }), shown);
 }
 
 // In a row: a subject wider than its limit ends in "..." and is narrower than the limit; the name
@@ -282,8 +286,9 @@ void TestInbox::longSubjectIsCutInItsRow()
     app.platform.service.reply("inbox", "5~2026-12-22 14:05~2~x~" + ME + "~" + subject + "~1");
     app.open();
     const InboxListClip* row = app.rows().first();
-    QVERIFY(row->msg_txt->text().endsWith("..."));
-    QVERIFY(subject.startsWith(row->msg_txt->text().chopped(3)));
+    QCOMPARE(row->msg_txt->subject(), subject);
+    QVERIFY(row->msg_txt->shownText().endsWith("..."));
+    QVERIFY(subject.startsWith(row->msg_txt->shownText().chopped(3)));
     QVERIFY(row->msg_txt->textWidth() < row->subjectLimit());
     QVERIFY(row->msg_txt->x() + row->msg_txt->textWidth() < row->arrow->x());
     QCOMPARE(row->name_txt->text(), QString("Başkan"));
@@ -412,7 +417,7 @@ void TestInbox::onlyTheLatestRequestsReplyIsShown()
     QVERIFY(app.platform.settle());
     QCOMPARE(app.page->titleLabel()->text(), QString("Örgütlenme Sekreteri"));
     QCOMPARE(app.rows().size(), 1);
-    QCOMPARE(app.rows().first()->msg_txt->text(), QString("Sekreterin konusu"));
+    QCOMPARE(app.rows().first()->msg_txt->shownText(), QString("Sekreterin konusu"));
     QCOMPARE(Inbox_db::new_ar[1].count, 0.0);
     QCOMPARE(Menu_db::list_ar.at(Menu_db::indexOf(1)).count, 2.0);
 }

@@ -20,6 +20,10 @@ void InboxList::listLoader()
         addRow(row);
         row->initialize();
     }
-    drawFiller(rowsBottom() + 20 * s, visibleHeight());
-    finishBuild();
+    // The height comes from the rows' count, not from measuring the built rows: that would lay out
+    // the texts of every row, also of those out of view.
+    const qreal content = (20 + Inbox_db::list_ar.size() * ROW_PITCH + 10) * s;
+    drawFiller(content, visibleHeight());
+    containerHeight = qMax(content, visibleHeight());
+    scrolListGuncelle();
 }

@@ -32,10 +32,14 @@ void InboxReadList::listLoader()
         const bool own = Inbox_db::read_ar.at(i).id == QLatin1String("0");
         item->setPos(own ? screen - 20 * s - InboxReadListClip::bubbleWidth() : 20 * s, top);
         item->initialize();
-        top = item->y() + item->height() + GAP * s;
+        top = item->y() + item->itemHeight + GAP * s;
     }
-    drawFiller(rowsBottom() + 20 * s, visibleHeight());
-    finishBuild();
+    // The height from the items' own, not from measuring the built items: that would lay out the
+    // texts of every item, also of those out of view.
+    const qreal content = Inbox_db::read_ar.isEmpty() ? 0 : top - GAP * s + 20 * s;
+    drawFiller(content, visibleHeight());
+    containerHeight = qMax(content, visibleHeight());
+    scrolListGuncelle();
     if (containerHeight > visibleHeight())
         scrollList()->listeyiSonaGetir();
 }

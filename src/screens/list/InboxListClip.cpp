@@ -1,4 +1,5 @@
 #include "screens/list/InboxListClip.h"
+#include "screens/list/SubjectLabel.h"
 #include "data/Inbox_db.h"
 #include "platform/display/Asset.h"
 #include "platform/display/DataEvent.h"
@@ -8,9 +9,9 @@
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
 #include "utils/CreateTextField.h"
+#include <QFontMetricsF>
 
 namespace {
-const QString DOTS = QStringLiteral("...");
 constexpr qreal INSET = 10;   // design pixels from the row's ends to its icons and texts
 }  // namespace
 
@@ -22,31 +23,6 @@ InboxListClip::InboxListClip(int index, qreal width)
 qreal InboxListClip::subjectLimit() const
 {
     return m_width - 30 * GeneralSettings::scaleFactor - (arrow ? arrow->width() : 0);
-}
-
-QString InboxListClip::subjectCut(const QString& subject, qreal limit,
-                                  const std::function<qreal(const QString&)>& widthOf)
-{
-    if (widthOf(subject) <= limit)
-        return subject;
-    // Cut points between characters, never inside a surrogate pair; the whole text is the last.
-    QList<qsizetype> cuts;
-    for (qsizetype i = 0; i <= subject.size(); ++i)
-        if (i == 0 || i == subject.size() || !subject.at(i - 1).isHighSurrogate())
-            cuts.append(i);
-    // The first prefix that with "..." is not narrower than the limit; the one before it is shown.
-    // A longer prefix is never narrower, so the first one is found by halving; the whole text with
-    // "..." is wider than the text, which is wider than the limit.
-    qsizetype low = 0;
-    qsizetype high = cuts.size() - 1;
-    while (low < high) {
-        const qsizetype mid = (low + high) / 2;
-        if (widthOf(subject.left(cuts.at(mid)) + DOTS) >= limit)
-            high = mid;
-        else
-            low = mid + 1;
-    }
-    return subject.left(low > 0 ? cuts.at(low - 1) : 0) + DOTS;
 }
 
 void InboxListClip::addedToStage()
@@ -61,6 +37,7 @@ void InboxListClip::addedToStage()
 
     // The row's face takes its taps; the separator runs along its bottom.
     ColorSettings::textBackground(this, m_width, height, false);
+    setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
 
     icon = new Asset(unread ? QStringLiteral("messageNewIcon") : QStringLiteral("messageReadIcon"));
     icon->setTapEnabled(false);
@@ -74,13 +51,19 @@ void InboxListClip::addedToStage()
     arrow->setPos(m_width - INSET * s - arrow->width(), (height - arrow->height()) / 2);
     addChild(arrow);
 
+    // The texts are placed by their fonts' line heights, not by measuring them: a row out of view
+    // lays out none of its texts until it is first shown (it clips its children to itself, so the
+    // scene does not look at them either).
     const qreal nameLeft = icon->x() + icon->width() + 15 * s;
+    const auto centreIn = [](TextLabel* label, qreal top, qreal band) {
+        label->setY(top + (band - QFontMetricsF(label->font()).height()) / 2);
+    };
     tarih_txt = new TextLabel(QStringLiteral("tarih_txt"));
     tarih_txt->setTapEnabled(false);
     CreateTextField::action(tarih_txt, row.tarih, FontSettings::textSize(22), QStringLiteral("right"),
                             FontSettings::regularFont, arrow->x() - 10 * s - nameLeft, 0, nameLeft, 0,
                             QColor(0xAA, 0xA9, 0xAF), false);
-    tarih_txt->setY((half - tarih_txt->textHeight()) / 2 + 5 * s);
+    centreIn(tarih_txt, 5 * s, half);
     addChild(tarih_txt);
 
     name_txt = new TextLabel(QStringLiteral("name_txt"));
@@ -88,19 +71,16 @@ void InboxListClip::addedToStage()
     CreateTextField::action(name_txt, row.name, FontSettings::textSize(28), QStringLiteral("left"),
                             FontSettings::semiBoldFont, arrow->x() - nameLeft, 0, nameLeft, 0,
                             QColor(0x30, 0x31, 0x31), false);
-    name_txt->setY((half - name_txt->textHeight()) / 2 + 5 * s);
+    centreIn(name_txt, 5 * s, half);
     addChild(name_txt);
 
-    msg_txt = new TextLabel(QStringLiteral("msg_txt"));
+    msg_txt = new SubjectLabel(QStringLiteral("msg_txt"));
     msg_txt->setTapEnabled(false);
     CreateTextField::action(msg_txt, QString(), FontSettings::textSize(26), QStringLiteral("left"),
-                            unread ? FontSettings::semiBoldFont : FontSettings::regularFont, subjectLimit(), 0, INSET * s, 0,
+                            unread ? FontSettings::semiBoldFont : FontSettings::regularFont, 0, 0, INSET * s, 0,
                             unread ? UNREAD_BLUE : READ_GREY, false);
-    msg_txt->setText(subjectCut(row.msg, subjectLimit(), [this](const QString& text) {
-        msg_txt->setText(text);
-        return msg_txt->textWidth();
-    }));
-    msg_txt->setY(half + (half - msg_txt->textHeight()) / 2 - 5 * s);
+    msg_txt->setSubject(row.msg, subjectLimit());
+    centreIn(msg_txt, half - 5 * s, half);
     addChild(msg_txt);
 
     addEventListener(PointerEvent::CLICK, [this](Event&) {

@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/display/DisplayObject.h"
-#include <functional>
 
 class Asset;
+class SubjectLabel;
 class TextLabel;
 
 // One row of the conversation list, drawn from its record of Inbox_db::list_ar: the read or
@@ -21,15 +21,11 @@ public:
     void initialize();
     void disposeTemporarily();
 
-    // A subject no wider than the limit, whole; otherwise the longest prefix that, followed by
-    // "...", is narrower than the limit, followed by "...". widthOf measures a text as drawn.
-    static QString subjectCut(const QString& subject, qreal limit, const std::function<qreal(const QString&)>& widthOf);
-
     int bg_num;
     Asset* icon = nullptr;   // messageNewIcon or messageReadIcon
     TextLabel* name_txt = nullptr;
     TextLabel* tarih_txt = nullptr;
-    TextLabel* msg_txt = nullptr;
+    SubjectLabel* msg_txt = nullptr;   // the subject, cut to the row
     Asset* arrow = nullptr;
     qreal subjectLimit() const;
 

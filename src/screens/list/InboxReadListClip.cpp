@@ -7,6 +7,7 @@
 #include "settings/GeneralSettings.h"
 #include "utils/CreateTextField.h"
 #include "utils/DrawRoundRect.h"
+#include <QFontMetricsF>
 
 InboxReadListClip::InboxReadListClip(int index, const QString& otherName)
     : DisplayObject(QStringLiteral("InboxReadListClip")), bg_num(index), m_otherName(otherName)
@@ -30,27 +31,34 @@ void InboxReadListClip::addedToStage()
     const qreal width = bubbleWidth();
     own = message.id == QLatin1String("0");
 
+    // The name line is placed by its fonts' line heights and the item's height kept, so that only
+    // the message's own lines are measured here: an item out of view lays out nothing else until it
+    // is shown (it clips its children to itself, so the scene does not look at them either).
     name_txt = new TextLabel(QStringLiteral("name_txt"));
     CreateTextField::action(name_txt, own ? User_db::NAME : m_otherName, FontSettings::textSize(29),
                             QStringLiteral("left"), FontSettings::semiBoldFont, width - 20 * s, 0, 0, 0,
-                            QColor(0x43, 0x47, 0x53));
+                            QColor(0x43, 0x47, 0x53), false);
     addChild(name_txt);
+    const qreal nameLine = QFontMetricsF(name_txt->font()).height();
     tarih_txt = new TextLabel(QStringLiteral("tarih_txt"));
     CreateTextField::action(tarih_txt, message.tarih, FontSettings::textSize(24), QStringLiteral("right"),
                             FontSettings::regularFont, width, 0, 0, 0, QColor(0xAA, 0xA9, 0xAF), false);
-    tarih_txt->setY(name_txt->y() + (name_txt->textHeight() - tarih_txt->textHeight()) / 2);
+    tarih_txt->setY((nameLine - QFontMetricsF(tarih_txt->font()).height()) / 2);
     addChild(tarih_txt);
 
     bubble = new DisplayObject(QStringLiteral("bubble_mc"));
-    bubble->setY(name_txt->textHeight());
-    addChild(bubble);
+    bubble->setY(nameLine);
     msg_txt = new TextLabel(QStringLiteral("msg_txt"));
     const QString text = !own && message.msg.isEmpty() ? UNANSWERED : message.msg;
     CreateTextField::action(msg_txt, text, FontSettings::textSize(29), own ? QStringLiteral("right") : QStringLiteral("left"),
                             FontSettings::regularFont, width - 20 * s, 0, 10 * s, 20 * s, Qt::white);
-    DrawRoundRect::Action(bubble, width, msg_txt->textHeight() + 40 * s, 14, 14, 14, 14, 0, Qt::white,
-                          own ? OWN_GREEN : OTHER_BLUE, 1);
+    const qreal bubbleHeight = msg_txt->textHeight() + 40 * s;
+    DrawRoundRect::Action(bubble, width, bubbleHeight, 14, 14, 14, 14, 0, Qt::white, own ? OWN_GREEN : OTHER_BLUE, 1);
     bubble->addChild(msg_txt);
+    addChild(bubble);
+    itemHeight = nameLine + bubbleHeight;
+    graphics().fillRect(QRectF(0, 0, width, itemHeight), Qt::black, 0.0);
+    setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
 }
 
 void InboxReadListClip::initialize() { setVisible(true); }

@@ -25,6 +25,7 @@ public:
 
     int bg_num;
     bool own = false;
+    qreal itemHeight = 0;   // the name line and the bubble
     DisplayObject* bubble = nullptr;
     TextLabel* name_txt = nullptr;
     TextLabel* tarih_txt = nullptr;
