@@ -293,6 +293,23 @@ void TestInbox::longSubjectIsCutInItsRow()
     QVERIFY(row->msg_txt->x() + row->msg_txt->textWidth() < row->arrow->x());
     QCOMPARE(row->name_txt->text(), QString("Başkan"));
     QCOMPARE(row->tarih_txt->text(), QString("2026-12-22 14:05"));
+
+    // In the embedded face: a limit just as wide as the subject shows it whole, one pixel less cuts.
+    TextLabel measure;
+    measure.setFont(row->msg_txt->font());
+    measure.setWrap(false);
+    measure.setText(QStringLiteral("Aidat ödemesi hakkında"));
+    const qreal width = measure.textWidth();
+    SubjectLabel label;
+    label.setFont(row->msg_txt->font());
+    label.setSubject(measure.text(), width);
+    QCOMPARE(label.shownText(), measure.text());
+    label.setSubject(measure.text(), width - 1);
+    QVERIFY(label.shownText().endsWith("..."));
+    measure.setText(label.shownText());
+    QVERIFY(measure.textWidth() < width - 1);
+    measure.setText(measure.text().chopped(3) + label.subject().at(label.shownText().size() - 3) + "...");
+    QVERIFY(measure.textWidth() >= width - 1);
 }
 
 void TestInbox::transportFailure()

@@ -35,20 +35,24 @@ void InboxReadListClip::addedToStage()
     // the message's own lines are measured here: an item out of view lays out nothing else until it
     // is shown (it clips its children to itself, so the scene does not look at them either).
     name_txt = new TextLabel(QStringLiteral("name_txt"));
+    name_txt->setTapEnabled(false);
     CreateTextField::action(name_txt, own ? User_db::NAME : m_otherName, FontSettings::textSize(29),
                             QStringLiteral("left"), FontSettings::semiBoldFont, width - 20 * s, 0, 0, 0,
                             QColor(0x43, 0x47, 0x53), false);
     addChild(name_txt);
     const qreal nameLine = QFontMetricsF(name_txt->font()).height();
     tarih_txt = new TextLabel(QStringLiteral("tarih_txt"));
+    tarih_txt->setTapEnabled(false);
     CreateTextField::action(tarih_txt, message.tarih, FontSettings::textSize(24), QStringLiteral("right"),
                             FontSettings::regularFont, width, 0, 0, 0, QColor(0xAA, 0xA9, 0xAF), false);
     tarih_txt->setY((nameLine - QFontMetricsF(tarih_txt->font()).height()) / 2);
     addChild(tarih_txt);
 
     bubble = new DisplayObject(QStringLiteral("bubble_mc"));
+    bubble->setTapEnabled(false);
     bubble->setY(nameLine);
     msg_txt = new TextLabel(QStringLiteral("msg_txt"));
+    msg_txt->setTapEnabled(false);
     const QString text = !own && message.msg.isEmpty() ? UNANSWERED : message.msg;
     CreateTextField::action(msg_txt, text, FontSettings::textSize(29), own ? QStringLiteral("right") : QStringLiteral("left"),
                             FontSettings::regularFont, width - 20 * s, 0, 10 * s, 20 * s, Qt::white);
