@@ -78,6 +78,9 @@ void Inbox::initialize()
 
 void Inbox::disposeTemporarily()
 {
+    // A hidden screen's spinner would go on turning; the next opening shows it again.
+    if (m_spinner)
+        m_spinner->hide();
     showEmpty(false);
     Screen::disposeTemporarily();
 }

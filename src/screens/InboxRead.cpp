@@ -82,7 +82,11 @@ void InboxRead::initialize()
 
 void InboxRead::disposeTemporarily()
 {
-    m_list->disposeTemporarily();
+    // A hidden screen's spinner would go on turning; a reply for it is no longer shown.
+    if (m_spinner)
+        m_spinner->hide();
+    if (m_list)
+        m_list->disposeTemporarily();
     Screen::disposeTemporarily();
 }
 
