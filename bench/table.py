@@ -122,6 +122,15 @@ def rows(runs):
     timed("Calculator list (11 rows), build and paint", "BM_HesapMakinesiList_Build/11", "BM_List_Build_Floor/11",
           "≤ 8 ms", lambda a, f: a <= 8)
 
+    timed("Conversation list, 100 rows, build and paint", "BM_InboxList_Build/100", "BM_List_Build_Floor/100",
+          "≤ 8 ms", lambda a, f: a <= 8)
+    timed("Conversation list, 1,000 rows, build and paint", "BM_InboxList_Build/1000",
+          "BM_List_Build_Floor/1000", "≤ 50 ms", lambda a, f: a <= 50)
+    timed("Conversation list, one scroll frame", "BM_InboxList_ScrollFrame", "BM_List_ScrollFrame_Floor",
+          "≤ 8 ms", lambda a, f: a <= 8)
+    timed("Thread, 1,000 bubbles, build and paint", "BM_InboxReadList_Build/1000", "BM_List_Build_Floor/1000",
+          "≤ 50 ms", lambda a, f: a <= 50)
+
     app, base = find(runs, "BM_Reply_Read"), find(runs, "BM_Reply_Read_Floor")
     if app and base and "error" not in app and "error" not in base:
         a, f = app["items_per_second"], base["items_per_second"]
