@@ -171,6 +171,7 @@ void BM_List_ScrollFrame_Floor(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_List_Build)->Arg(100)->Arg(LONG_LIST)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_List_Build_Floor)->Arg(100)->Arg(LONG_LIST)->UseRealTime()->Unit(benchmark::kMillisecond);
+// Eleven rows: the floor of the calculator hub's list (bench_reference.cpp).
+BENCHMARK(BM_List_Build_Floor)->Arg(11)->Arg(100)->Arg(LONG_LIST)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_List_ScrollFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_List_ScrollFrame_Floor)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -109,6 +109,27 @@ def rows(runs):
           "≤ 50 ms", lambda a, f: a <= 50)
     timed("One scroll frame, 1,000 notices", "BM_BildirimList_ScrollFrame", "BM_List_ScrollFrame_Floor",
           "≤ 8 ms", lambda a, f: a <= 8)
+    # The reference lists' rows hold a wrapped name (and, for some, a second label) between two icons.
+    for what, name in (("job ads", "BM_IlanList"), ("institutions", "BM_KurumList"),
+                       ("legislation documents", "BM_MevzuatList"),
+                       ("technical documents (top level)", "BM_AjandaList"), ("videos", "BM_VideolarList")):
+        timed(f"100 {what}, build and paint", f"{name}_Build/100", "BM_List_Build_Floor/100",
+              "≤ 8 ms", lambda a, f: a <= 8)
+        timed(f"1,000 {what}, build and paint", f"{name}_Build/1000", "BM_List_Build_Floor/1000",
+              "≤ 50 ms", lambda a, f: a <= 50)
+        timed(f"One scroll frame, 1,000 {what}", f"{name}_ScrollFrame", "BM_List_ScrollFrame_Floor",
+              "≤ 8 ms", lambda a, f: a <= 8)
+    timed("Calculator list (11 rows), build and paint", "BM_HesapMakinesiList_Build/11", "BM_List_Build_Floor/11",
+          "≤ 8 ms", lambda a, f: a <= 8)
+
+    timed("Conversation list, 100 rows, build and paint", "BM_InboxList_Build/100", "BM_List_Build_Floor/100",
+          "≤ 8 ms", lambda a, f: a <= 8)
+    timed("Conversation list, 1,000 rows, build and paint", "BM_InboxList_Build/1000",
+          "BM_List_Build_Floor/1000", "≤ 50 ms", lambda a, f: a <= 50)
+    timed("Conversation list, one scroll frame", "BM_InboxList_ScrollFrame", "BM_List_ScrollFrame_Floor",
+          "≤ 8 ms", lambda a, f: a <= 8)
+    timed("Thread, 1,000 bubbles, build and paint", "BM_InboxReadList_Build/1000", "BM_List_Build_Floor/1000",
+          "≤ 50 ms", lambda a, f: a <= 50)
 
     app, base = find(runs, "BM_Reply_Read"), find(runs, "BM_Reply_Read_Floor")
     if app and base and "error" not in app and "error" not in base:

@@ -53,6 +53,20 @@ public:
             != reply.split(ServiceReply::RECORD_SEPARATOR, Qt::SkipEmptyParts).join(ServiceReply::RECORD_SEPARATOR))
             return QStringLiteral("the records do not give back the reply");
 
+        // Placed records: the same records, each with the place of its piece in the raw split.
+        const QList<ServiceReply::PlacedRecord> placed = ServiceReply::placedRecords(reply);
+        if (placed.size() != records.size())
+            return QStringLiteral("the placed records are not the records");
+        const QStringList pieces = reply.split(ServiceReply::RECORD_SEPARATOR);
+        for (qsizetype i = 0; i < placed.size(); ++i) {
+            const ServiceReply::PlacedRecord& piece = placed.at(i);
+            if (piece.record.fields() != records.at(i).fields())
+                return QStringLiteral("the placed records are not the records");
+            if ((i > 0 && piece.position <= placed.at(i - 1).position) || piece.position >= pieces.size()
+                || pieces.at(piece.position) != piece.record.fields().join(ServiceReply::FIELD_SEPARATOR))
+                return QStringLiteral("a placed record is not the piece at its position");
+        }
+
         // A single record: the whole text split on "~".
         const ReplyRecord single = ServiceReply::single(reply);
         if (single.fields().join(ServiceReply::FIELD_SEPARATOR) != reply
@@ -115,6 +129,50 @@ private:
         problem = checkUnreadCounts(reply, records);
         if (!problem.isEmpty())
             return problem;
+
+        // The conversations: one row per record, the other party being one of the record's sides.
+        const QString me = QStringLiteral("10000000146");
+        Inbox_db::readConversations(reply, me);
+        if (Inbox_db::list_ar.size() != records.size())
+            return QStringLiteral("the conversations are not one per record");
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const InboxMessage& row = Inbox_db::list_ar.at(i);
+            const ReplyRecord& record = records.at(i);
+            if (row.id != record.field(0) || row.msg != record.field(5) || row.okundu != record.field(6)
+                || row.rcpid != (record.field(2) == me ? record.field(4) : record.field(2)))
+                return QStringLiteral("conversation %1 does not match its record").arg(i);
+        }
+
+        // The thread: one message per record, laid out by where its piece stood; "0" is the member's.
+        const QList<ServiceReply::PlacedRecord> placed = ServiceReply::placedRecords(reply);
+        Inbox_db::readThread(reply, me);
+        if (Inbox_db::read_ar.size() != placed.size())
+            return QStringLiteral("the thread is not one message per record");
+        for (qsizetype i = 0; i < placed.size(); ++i) {
+            const InboxReadMessage& message = Inbox_db::read_ar.at(i);
+            const ReplyRecord& record = placed.at(i).record;
+            const bool opening = placed.at(i).position == 0;
+            if (message.msgId != (opening ? QString() : record.field(0))
+                || message.senderId != record.field(opening ? 1 : 2) || message.msg != record.field(4))
+                return QStringLiteral("thread message %1 is not laid out by its place").arg(i);
+            if (message.id != (message.senderId == me ? QLatin1String("0") : QLatin1String("1")))
+                return QStringLiteral("thread message %1 is on the wrong side").arg(i);
+        }
+
+        // Opening an office clears it, and the total left is a number but for opposite infinities.
+        Inbox_db::readUnreadCounts(reply);
+        const QString opened = records.isEmpty() ? QStringLiteral("2") : records.first().field(0);
+        const double left = Inbox_db::markOpened(opened);
+        bool up = false;
+        bool down = false;
+        for (const InboxContact& contact : std::as_const(Inbox_db::new_ar)) {
+            if (contact.id == opened && contact.count != 0)
+                return QStringLiteral("the opened office kept its count");
+            up = up || contact.count == std::numeric_limits<double>::infinity();
+            down = down || contact.count == -std::numeric_limits<double>::infinity();
+        }
+        if (std::isnan(left) && !(up && down))
+            return QStringLiteral("the unread total left is no number");
 
         const bool jobAds = User_db::readProfile(reply);
         if (!jobAds && single.size() < 18)

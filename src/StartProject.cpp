@@ -28,7 +28,10 @@
 #include "screens/HesapMakinesi.h"
 #include "screens/Ilan.h"
 #include "screens/IlanOku.h"
+#include "screens/Inbox.h"
+#include "screens/InboxMenu.h"
 #include "screens/InboxNew.h"
+#include "screens/InboxRead.h"
 #include "screens/Kurum.h"
 #include "screens/KurumOku.h"
 #include "screens/Login.h"
@@ -160,9 +163,9 @@ const QList<StartProject::ScreenRow>& StartProject::screenTable()
         {QStringLiteral("AnaSayfa"), make<AnaSayfa>, {}, 18, 0},
         {QStringLiteral("Hesabim"), make<Hesabim>, N::HesabimClose, 1, 19},
         {QStringLiteral("HesapMakinesi"), make<HesapMakinesi>, N::HesapClose, 2, 17},
-        {QStringLiteral("Inbox"), standIn(QStringLiteral("Inbox")), N::InboxClose, 10, 4},
-        {QStringLiteral("InboxMenu"), standIn(QStringLiteral("InboxMenu")), N::InboxMenuClose, 26, 5},
-        {QStringLiteral("InboxRead"), standIn(QStringLiteral("InboxRead")), N::InboxReadClose, 11, 3},
+        {QStringLiteral("Inbox"), make<Inbox>, N::InboxClose, 10, 4},
+        {QStringLiteral("InboxMenu"), make<InboxMenu>, N::InboxMenuClose, 26, 5},
+        {QStringLiteral("InboxRead"), make<InboxRead>, N::InboxReadClose, 11, 3},
         {QStringLiteral("Ilan"), make<Ilan>, N::IsIlanClose, 9, 22},
         {QStringLiteral("IlanOku"), make<IlanOku>, N::IlanOkuClose, 19, 21},
         {QStringLiteral("Mevzuat"), make<Mevzuat>, N::MevzuatClose, 21, 20},

@@ -1,5 +1,6 @@
-// What the home page asks for after the profile: the chamber's contacts, the certificates, the
-// unread messages and the new notifications (the open surveys are in SurveyOperations.cpp).
+// What the home page asks for after the profile: the chamber's contacts, the certificates and the
+// new notifications (the open surveys: SurveyOperations.cpp; the unread messages:
+// MessageOperations.cpp).
 #include "DemoService.h"
 #include <QStringList>
 
@@ -25,16 +26,7 @@ static const bool registered = [] {
         return member->certificates;
     });
 
-    // unread.txt: identid~contact id~unread count
-    DemoService::handle(QStringLiteral("checkinbox"), [](const DemoRequest& request, DemoData& data) {
-        const QString identId = request.value(QStringLiteral("identid"));
-        QList<QStringList> unread;
-        for (const QStringList& row : data.table(QStringLiteral("unread"))) {
-            if (row.size() >= 3 && row[0] == identId && row[2].toInt() > 0)
-                unread.append({row[1], row[2]});
-        }
-        return joinRecords(unread);
-    });
+    // "checkinbox" counts the messages themselves: MessageOperations.cpp.
 
     DemoService::handle(QStringLiteral("checknotification"), [](const DemoRequest& request, DemoData& data) {
         const DemoMember* member = data.member(request.value(QStringLiteral("identid")));

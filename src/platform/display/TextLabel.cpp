@@ -78,7 +78,7 @@ void TextLabel::ensureLayout() const
 
 void TextLabel::relayout() const
 {
-    QString shown = m_text;
+    QString shown = layoutText();
     // Texts from the service may end their lines with "\r\n": one break, not two.
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);

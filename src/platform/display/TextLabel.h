@@ -32,6 +32,9 @@ public:
     int lineCount() const;
 
 protected:
+    // What is laid out and drawn: the text itself, unless a label that shows it in another form
+    // says otherwise. Asked only when the label is laid out, on its first measure or paint.
+    virtual QString layoutText() const { return m_text; }
     // Glyphs are drawn one by one; a kept picture of them is put down in one blend.
     bool paintsFasterThanPicture() const override { return false; }
     QRectF ownBounds() const override;

@@ -1,0 +1,119 @@
+// The messages' lists at 1080 by 1920, against the floors of the list benchmarks (bench_lists.cpp):
+// building and painting the conversation list of 100 and of 1,000 rows whose subjects are wider
+// than their rows (so that every row cuts its subject), one scroll frame of the long list, and
+// building and painting a thread of 1,000 bubbles.
+#include "BenchEnvironment.h"
+#include "Main.h"
+#include "data/Holders.h"
+#include "data/Inbox_db.h"
+#include "data/User_db.h"
+#include "platform/display/Stage.h"
+#include "screens/InboxList.h"
+#include "screens/InboxReadList.h"
+#include "settings/GeneralSettings.h"
+#include <QApplication>
+#include <QGraphicsView>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <memory>
+
+namespace {
+constexpr qreal SCROLL_STEP_PX = 25;   // one frame of a quick throw, as in the list benchmarks
+constexpr int LONG_LIST = 1000;
+const QString ME = QStringLiteral("10000000146");
+
+QString subject(int i)
+{
+    static const QStringList subjects = {
+        QStringLiteral("Yapı denetimi kuruluşlarında görev alan mühendislerin sicil kayıtları hakkında"),
+        QStringLiteral("Serbest müşavirlik mühendislik bürosu tescil belgesinin yenilenmesi için gerekenler"),
+        QStringLiteral("Elektrik tesislerinde topraklama ölçümü yetki belgesi başvurusunun değerlendirilmesi"),
+    };
+    return QStringLiteral("%1. %2").arg(i + 1).arg(subjects.at(i % subjects.size()));
+}
+
+// A list view on a stage of its own, as its screen holds it.
+template <class List> struct Fixture {
+    Fixture()
+    {
+        Holders::resetAll();
+        GeneralSettings::scaleFactor = Main::scaleFor(BenchEnvironment::SCREEN);
+        User_db::IDENT_ID = ME;
+        User_db::NAME = QStringLiteral("Mehmet Yılmaz");
+        stage = std::make_unique<Stage>(BenchEnvironment::SCREEN);
+        list = new List();
+        stage->root()->addChild(list);
+        stage->show();
+        QApplication::processEvents();
+    }
+    void paint() { stage->view()->viewport()->repaint(); }
+
+    std::unique_ptr<Stage> stage;
+    List* list = nullptr;
+};
+
+void conversations(int rows)
+{
+    Inbox_db::list_ar.clear();
+    for (int i = 0; i < rows; ++i)
+        Inbox_db::list_ar.append(InboxMessage{QStringLiteral("2"), QString::number(1000 + i), QStringLiteral("Başkan"),
+                                              QStringLiteral("2026-12-%1 10:00").arg(1 + i % 28), subject(i),
+                                              i % 3 ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+void thread(int messages)
+{
+    Inbox_db::read_ar.clear();
+    for (int i = 0; i < messages; ++i) {
+        const bool own = i % 2 == 0;
+        Inbox_db::read_ar.append(InboxReadMessage{i ? QString::number(2000 + i) : QString(),
+                                                  QStringLiteral("2026-12-%1 10:00").arg(1 + i % 28),
+                                                  own ? ME : QStringLiteral("2"), own ? QStringLiteral("Mehmet Yılmaz") : QStringLiteral("Başkan"),
+                                                  subject(i), own ? QStringLiteral("0") : QStringLiteral("1")});
+    }
+}
+
+void BM_InboxList_Build(benchmark::State& state)
+{
+    Fixture<InboxList> fixture;
+    conversations(int(state.range(0)));
+    for (auto _ : state) {
+        fixture.list->initialize();
+        fixture.paint();
+    }
+    state.counters["rows"] = double(state.range(0));
+}
+
+void BM_InboxList_ScrollFrame(benchmark::State& state)
+{
+    Fixture<InboxList> fixture;
+    conversations(LONG_LIST);
+    fixture.list->initialize();
+    fixture.paint();
+    DisplayObject* content = fixture.list->container;
+    const qreal top = content->y();
+    const qreal overlap = std::max<qreal>(0, fixture.list->containerHeight - (BenchEnvironment::SCREEN.height() - top));
+    qreal offset = 0;
+    for (auto _ : state) {
+        offset = std::fmod(offset + SCROLL_STEP_PX, overlap);
+        content->setY(top - offset);
+        fixture.paint();
+    }
+}
+
+void BM_InboxReadList_Build(benchmark::State& state)
+{
+    Fixture<InboxReadList> fixture;
+    fixture.list->setOtherName(QStringLiteral("Başkan"));
+    thread(int(state.range(0)));
+    for (auto _ : state) {
+        fixture.list->initialize();
+        fixture.paint();
+    }
+    state.counters["bubbles"] = double(state.range(0));
+}
+}  // namespace
+
+BENCHMARK(BM_InboxList_Build)->Arg(100)->Arg(LONG_LIST)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InboxList_ScrollFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InboxReadList_Build)->Arg(LONG_LIST)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -1,0 +1,162 @@
+// The demo member service's messages: the demo member's conversations with each office, a thread
+// in the app's two layouts and marked read, the unread counts that follow, and new messages and
+// answers with the codes of the ones refused.
+#include "DemoData.h"
+#include "DemoService.h"
+#include "data/Inbox_db.h"
+#include <QtTest>
+#include <memory>
+
+namespace {
+const QString MEMBER = QStringLiteral("10000000146");
+
+std::unique_ptr<DemoService> startService()
+{
+    DemoData data;
+    if (!data.load(DemoData::defaultDir()))
+        return nullptr;
+    auto service = std::make_unique<DemoService>(std::move(data));
+    service->setLogging(false);
+    return service;
+}
+
+QString ask(DemoService& service, const QList<QPair<QString, QString>>& fields)
+{
+    return service.answer(DemoRequest(fields));
+}
+QString inbox(DemoService& service, const QString& office)
+{
+    return ask(service, {{"do", "inbox"}, {"identid", MEMBER}, {"inbox", office}});
+}
+QString send(DemoService& service, const QString& sender, const QString& office, const QString& replyId,
+             const QString& text = QStringLiteral("Merhaba"))
+{
+    return ask(service, {{"do", "sendmsg"}, {"sdr", sender}, {"sdrn", "Mehmet Yılmaz"}, {"rcp", office},
+                         {"title", "Yeni konu"}, {"msg", text}, {"replyid", replyId}});
+}
+}  // namespace
+
+class TestDemoMessages : public QObject {
+    Q_OBJECT
+private slots:
+    void conversationsWithEachOffice_data();
+    void conversationsWithEachOffice();
+    void threadInTheAppsLayoutsMarksItRead();
+    void sending_data();
+    void sending();
+    void newMessageAndAnswerAreListed();
+};
+
+void TestDemoMessages::conversationsWithEachOffice_data()
+{
+    QTest::addColumn<QString>("office");
+    QTest::addColumn<QStringList>("ids");     // newest activity first
+    QTest::addColumn<QStringList>("flags");
+    QTest::newRow("Eğitim / Kurs Talebi: two unread answers") << "7" << QStringList{"1001"} << QStringList{"0"};
+    QTest::newRow("Teknik Destek: one") << "6" << QStringList{"1010"} << QStringList{"0"};
+    QTest::newRow("Başkan: two read threads") << "2" << QStringList{"1020", "1030"} << QStringList{"1", "1"};
+    QTest::newRow("Hukuk Bürosu: nothing") << "4" << QStringList{} << QStringList{};
+}
+
+// Read through the app's own reader: one row per conversation, the office as the other party.
+void TestDemoMessages::conversationsWithEachOffice()
+{
+    QFETCH(QString, office);
+    QFETCH(QStringList, ids);
+    QFETCH(QStringList, flags);
+    auto service = startService();
+    QVERIFY(service);
+    Inbox_db::reset();
+    Inbox_db::readConversations(inbox(*service, office), MEMBER);
+    QStringList shownIds;
+    QStringList shownFlags;
+    for (const InboxMessage& row : std::as_const(Inbox_db::list_ar)) {
+        shownIds << row.id;
+        shownFlags << row.okundu;
+        QCOMPARE(row.rcpid, office);
+        QCOMPARE(row.name, Inbox_db::contactName(office));
+    }
+    QCOMPARE(shownIds, ids);
+    QCOMPARE(shownFlags, flags);
+}
+
+void TestDemoMessages::threadInTheAppsLayoutsMarksItRead()
+{
+    auto service = startService();
+    QVERIFY(service);
+    QCOMPARE(ask(*service, {{"do", "checkinbox"}, {"identid", MEMBER}}), QString("7~2|6~1"));
+
+    // The long read thread with "Başkan": its first message, an empty answer among the others.
+    Inbox_db::reset();
+    Inbox_db::readThread(ask(*service, {{"do", "read"}, {"msgid", "1020"}}), MEMBER);
+    QCOMPARE(Inbox_db::read_ar.size(), 8);
+    QCOMPARE(Inbox_db::read_ar.first().msgId, QString());
+    QCOMPARE(Inbox_db::read_ar.first().id, QString("0"));
+    QVERIFY(Inbox_db::read_ar.first().msg.startsWith("Yapı denetimi"));
+    QCOMPARE(Inbox_db::read_ar.at(1).msgId, QString("1021"));
+    QCOMPARE(Inbox_db::read_ar.at(1).id, QString("1"));
+    QCOMPARE(Inbox_db::read_ar.at(1).msg, QString());
+
+    // Opening the office's thread reads its two answers; the other office's count stays.
+    Inbox_db::readThread(ask(*service, {{"do", "read"}, {"msgid", "1001"}}), MEMBER);
+    QCOMPARE(Inbox_db::read_ar.size(), 3);
+    QCOMPARE(ask(*service, {{"do", "checkinbox"}, {"identid", MEMBER}}), QString("6~1"));
+    QCOMPARE(inbox(*service, "7").split('~').last(), QString("1"));
+    // An answer's id is no thread, and nothing answers an unknown one.
+    QCOMPARE(ask(*service, {{"do", "read"}, {"msgid", "1002"}}), QString());
+    QCOMPARE(ask(*service, {{"do", "read"}, {"msgid", "999"}}), QString());
+}
+
+void TestDemoMessages::sending_data()
+{
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QString>("office");
+    QTest::addColumn<QString>("replyId");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("a new message") << MEMBER << "4" << "0" << "r=s";
+    QTest::newRow("an answer in the member's thread") << MEMBER << "2" << "1030" << "r=s";
+    QTest::newRow("a course request") << MEMBER << "7" << "0" << "r=s";
+    QTest::newRow("an unknown member") << "99999999999" << "4" << "0" << "r=x";
+    QTest::newRow("an unknown office") << MEMBER << "99" << "0" << "r=x";
+    QTest::newRow("an answer to another office's thread") << MEMBER << "4" << "1030" << "r=x";
+    QTest::newRow("an answer to no thread") << MEMBER << "2" << "1031" << "r=x";
+}
+
+void TestDemoMessages::sending()
+{
+    QFETCH(QString, sender);
+    QFETCH(QString, office);
+    QFETCH(QString, replyId);
+    QFETCH(QString, code);
+    auto service = startService();
+    QVERIFY(service);
+    QCOMPARE(send(*service, sender, office, replyId), code);
+}
+
+void TestDemoMessages::newMessageAndAnswerAreListed()
+{
+    auto service = startService();
+    QVERIFY(service);
+    QCOMPARE(send(*service, MEMBER, "4", "0", "İlk mesajım"), QString("r=s"));
+    Inbox_db::reset();
+    Inbox_db::readConversations(inbox(*service, "4"), MEMBER);
+    QCOMPARE(Inbox_db::list_ar.size(), 1);
+    QCOMPARE(Inbox_db::list_ar.first().msg, QString("Yeni konu"));
+    QCOMPARE(Inbox_db::list_ar.first().okundu, QString("1"));
+    const QString id = Inbox_db::list_ar.first().id;
+
+    QCOMPARE(send(*service, MEMBER, "4", id, "Ek bilgi"), QString("r=s"));
+    Inbox_db::readThread(ask(*service, {{"do", "read"}, {"msgid", id}}), MEMBER);
+    QCOMPARE(Inbox_db::read_ar.size(), 2);
+    QCOMPARE(Inbox_db::read_ar.at(0).msg, QString("İlk mesajım"));
+    QCOMPARE(Inbox_db::read_ar.at(1).msg, QString("Ek bilgi"));
+    QCOMPARE(Inbox_db::read_ar.at(1).id, QString("0"));
+    // The newest conversation of an office comes first.
+    QCOMPARE(send(*service, MEMBER, "2", "0", "Yeni"), QString("r=s"));
+    Inbox_db::readConversations(inbox(*service, "2"), MEMBER);
+    QCOMPARE(Inbox_db::list_ar.size(), 3);
+    QCOMPARE(Inbox_db::list_ar.first().msg, QString("Yeni konu"));
+}
+
+QTEST_MAIN(TestDemoMessages)
+#include "test_demo_messages.moc"
