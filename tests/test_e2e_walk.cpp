@@ -9,7 +9,10 @@
 #include "data/Hesap_db.h"
 #include "data/Tags_db.h"
 #include "data/User_db.h"
+#include "component/ReplyBar/ReplyBar.h"
+#include "objects/EmptyState.h"
 #include "platform/Platform.h"
+#include "platform/display/NativeTextField.h"
 #include "platform/display/TextLabel.h"
 #include "screens/Anket.h"
 #include "screens/AnketList.h"
@@ -28,9 +31,19 @@
 #include "screens/HesapMakinesiList.h"
 #include "screens/HesapProjeBedel.h"
 #include "screens/HesapProjeSonuc.h"
+#include "screens/Inbox.h"
+#include "screens/InboxList.h"
+#include "screens/InboxMenu.h"
+#include "screens/InboxMenuList.h"
+#include "screens/InboxNew.h"
+#include "screens/InboxRead.h"
+#include "screens/InboxReadList.h"
 #include "screens/Login.h"
 #include "screens/Uyari.h"
 #include "screens/UyariList.h"
+#include "screens/list/InboxListClip.h"
+#include "screens/list/InboxReadListClip.h"
+#include "screens/list/MenuListClip.h"
 #include "support/DemoRoad.h"
 #include "support/Tap.h"
 #include "utils/AppSharedObject.h"
@@ -172,6 +185,80 @@ void TestE2eWalk::everyScreenOnce()
     QCOMPARE(road.log.fields(QStringLiteral("profile")).value(1), (QPair<QString, QString>{"identid", MEMBER}));
     QVERIFY(road.showing(QStringLiteral("AnaSayfa"), QStringLiteral("Hesaplama Araçları")));
     road.picture(QStringLiteral("home"));
+
+    // Messages: the training office's thread read and answered, then a first message to an
+    // office without any.
+    {
+        auto* offices = road.screen<InboxMenu>(QStringLiteral("InboxMenu"));
+        auto* inbox = road.screen<Inbox>(QStringLiteral("Inbox"));
+        auto* thread = road.screen<InboxRead>(QStringLiteral("InboxRead"));
+        const auto conversations = [&] { return road.rows(inbox->list()); };
+        const auto listed = [&] { return inbox->isVisible() && (inbox->list()->isVisible() || inbox->emptyState()->isVisible()); };
+        const auto openOffice = [&](const QString& name) {
+            for (DisplayObject* child : offices->list()->list_mc->children()) {
+                if (static_cast<MenuListClip*>(child)->name_txt->text() == name) {
+                    Tap::at(Tap::centreOf(child));
+                    return road.waitFor(listed);
+                }
+            }
+            return false;
+        };
+        QVERIFY(road.openTile(1));
+        QVERIFY(road.waitFor([&] { return road.rows(offices->list()) > 0; }));
+        QVERIFY(road.showing(QStringLiteral("InboxMenu"), QStringLiteral("Eğitim / Kurs Talebi")));
+        road.picture(QStringLiteral("inbox_menu"));
+        QVERIFY(openOffice(QStringLiteral("Eğitim / Kurs Talebi")));
+        QCOMPARE(conversations(), 1);
+        QVERIFY(road.showing(QStringLiteral("Inbox"), QStringLiteral("Eğitim / Kurs Talebi")));
+        road.picture(QStringLiteral("inbox"));
+        road.tapRow(inbox->list(), 0);
+        QVERIFY(road.waitFor([&] { return thread->isVisible() && thread->headerShown() && road.rows(thread->list()) == 3; }));
+        QVERIFY(road.showing(QStringLiteral("InboxRead"), QStringLiteral("Kursumuz 12 Ocak'ta başlıyor; dört hafta sürecek.")));
+        road.picture(QStringLiteral("inbox_read"));
+        const QString answer = QStringLiteral("Kayıt için hangi belgeler gerekiyor?");
+        // The focus that clears "Cevap Yaz" for typing needs an active window, which this run
+        // has not: the answer takes the placeholder's place.
+        thread->replyBar()->setText(answer);
+        QVERIFY(Tap::on(QStringLiteral("gonder_btn")));
+        QVERIFY(road.waitFor([&] { return road.dialogShown(QStringLiteral("Mesajınız başarıyla gönderildi.")); }));
+        QVERIFY(road.platform.dialogs.answer(QStringLiteral("Kapat")));
+        QVERIFY(road.waitFor([&] { return thread->headerShown() && road.rows(thread->list()) == 4; }));
+        const auto* own = static_cast<InboxReadListClip*>(road.row(thread->list(), 3));
+        QVERIFY(own->own);
+        QCOMPARE(own->msg_txt->text(), answer);
+        road.log.take();
+        QCOMPARE(road.log.fields(QStringLiteral("sendmsg")),
+                 (Fields{{"do", "sendmsg"}, {"sdr", MEMBER}, {"sdrn", "Mehmet Yılmaz"}, {"rcp", "7"},
+                         {"title", "Yapı denetimi kursu"}, {"msg", answer}, {"replyid", "1001"}}));
+        road.backKey();
+        QVERIFY(road.waitFor(listed));
+        road.backKey();
+        QVERIFY(road.waitFor([&] { return road.shown(QStringLiteral("InboxMenu")) && !inbox->isVisible(); }));
+
+        QVERIFY(openOffice(QStringLiteral("Hukuk Bürosu")));
+        QVERIFY(inbox->emptyState()->isVisible());
+        QVERIFY(Tap::on(QStringLiteral("yeni_btn")));
+        QVERIFY(road.platform.settle());
+        auto* form = road.screen<InboxNew>(QStringLiteral("InboxNew"));
+        QVERIFY(form->isVisible());
+        form->konu()->field()->typeText(QStringLiteral("Sözleşme incelemesi"));
+        form->mesaj()->field()->typeText(QStringLiteral("Bir hizmet sözleşmesini inceletmek istiyorum."));
+        road.picture(QStringLiteral("inbox_new"));
+        QVERIFY(Tap::on(QStringLiteral("gonder_btn")));
+        QVERIFY(road.waitFor([&] { return road.dialogShown(QStringLiteral("Mesajınız başarıyla gönderildi.")); }));
+        QVERIFY(road.platform.dialogs.answer(QStringLiteral("Kapat")));
+        QVERIFY(road.waitFor([&] { return !form->isVisible() && listed() && conversations() == 1; }));
+        QVERIFY(road.showing(QStringLiteral("Inbox"), QStringLiteral("Hukuk Bürosu")));
+        road.log.take();
+        QCOMPARE(road.log.fields(QStringLiteral("sendmsg")),
+                 (Fields{{"do", "sendmsg"}, {"sdr", MEMBER}, {"sdrn", "Mehmet Yılmaz"}, {"rcp", "4"},
+                         {"title", "Sözleşme incelemesi"}, {"msg", "Bir hizmet sözleşmesini inceletmek istiyorum."},
+                         {"replyid", "0"}}));
+        road.backKey();
+        QVERIFY(road.waitFor([&] { return road.shown(QStringLiteral("InboxMenu")) && !inbox->isVisible(); }));
+        road.backKey();
+        QVERIFY(road.waitFor([&] { return road.gridBack(); }));
+    }
 
     // Surveys: one answered page by page and sent.
     {
@@ -430,7 +517,7 @@ void TestE2eWalk::everyScreenOnce()
     }
 
     // The tiles whose screens are not built yet open and close.
-    for (const auto& [tile, name] : QList<QPair<int, QString>>{{1, "InboxMenu"}, {2, "Kurs"}, {3, "Etkinlik"}, {7, "SSS"}}) {
+    for (const auto& [tile, name] : QList<QPair<int, QString>>{{2, "Kurs"}, {3, "Etkinlik"}, {7, "SSS"}}) {
         QVERIFY(road.openTile(tile));
         QVERIFY2(road.waitFor([&] { return road.shown(name); }), qPrintable(name));
         road.backKey();
@@ -474,7 +561,7 @@ void TestE2eWalk::everyScreenOnce()
     for (const ScriptedDialogs::Shown& dialog : std::as_const(road.platform.dialogs.shown))
         if (dialog.kind == QLatin1String("alert"))
             alerts << dialog.message;
-    QCOMPARE(alerts, (QStringList{"Anketimize katıldığınız için teşekkür ederiz.", "İş durumunuz başarıyla değiştirildi."}));
+    QCOMPARE(alerts, (QStringList{"Mesajınız başarıyla gönderildi.", "Mesajınız başarıyla gönderildi.", "Anketimize katıldığınız için teşekkür ederiz.", "İş durumunuz başarıyla değiştirildi."}));
 }
 
 QTEST_MAIN(TestE2eWalk)
