@@ -25,6 +25,7 @@
 #include "screens/Login.h"
 #include "screens/PasswordChange.h"
 #include "screens/Register.h"
+#include "screens/SSS.h"
 #include "screens/StandInScreen.h"
 #include "screens/Welcome.h"
 #include "settings/GeneralSettings.h"
@@ -163,7 +164,7 @@ const QList<StartProject::ScreenRow>& StartProject::screenTable()
         {QStringLiteral("Anket"), standIn(QStringLiteral("Anket")), N::AnketClose, 5, 11},
         {QStringLiteral("AnketOku"), standIn(QStringLiteral("AnketOku")), N::AnketOkuClose, 17, 10},
         {QStringLiteral("Ajanda"), standIn(QStringLiteral("Ajanda")), N::AjandaClose, 4, 25},
-        {QStringLiteral("SSS"), standIn(QStringLiteral("SSS")), N::SSSClose, 3, 15},
+        {QStringLiteral("SSS"), make<SSS>, N::SSSClose, 3, 15},
         {QStringLiteral("SSSOku"), standIn(QStringLiteral("SSSOku")), N::SSSOkuClose, 16, 14},
         {QStringLiteral("Agreement"), make<Agreement>, N::AgreementClose, 0, 0},
         {QStringLiteral("InboxNew"), make<InboxNew>, N::InboxNewClose, 12, 2},

@@ -6,6 +6,7 @@
 #include "data/Inbox_db.h"
 #include "data/Kurs_db.h"
 #include "data/Menu_db.h"
+#include "data/SSS_db.h"
 #include "data/Tags_db.h"
 #include "data/User_db.h"
 #include "data/Uyari_db.h"
@@ -28,4 +29,5 @@ void Holders::resetAll()
     Etkinlik_db::reset();
     Bildirim_db::reset();
     Ilan_db::reset();
+    SSS_db::reset();
 }
