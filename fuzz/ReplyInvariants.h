@@ -47,6 +47,20 @@ public:
             != reply.split(ServiceReply::RECORD_SEPARATOR, Qt::SkipEmptyParts).join(ServiceReply::RECORD_SEPARATOR))
             return QStringLiteral("the records do not give back the reply");
 
+        // Placed records: the same records, each with the place of its piece in the raw split.
+        const QList<ServiceReply::PlacedRecord> placed = ServiceReply::placedRecords(reply);
+        if (placed.size() != records.size())
+            return QStringLiteral("the placed records are not the records");
+        const QStringList pieces = reply.split(ServiceReply::RECORD_SEPARATOR);
+        for (qsizetype i = 0; i < placed.size(); ++i) {
+            const ServiceReply::PlacedRecord& piece = placed.at(i);
+            if (piece.record.fields() != records.at(i).fields())
+                return QStringLiteral("the placed records are not the records");
+            if ((i > 0 && piece.position <= placed.at(i - 1).position) || piece.position >= pieces.size()
+                || pieces.at(piece.position) != piece.record.fields().join(ServiceReply::FIELD_SEPARATOR))
+                return QStringLiteral("a placed record is not the piece at its position");
+        }
+
         // A single record: the whole text split on "~".
         const ReplyRecord single = ServiceReply::single(reply);
         if (single.fields().join(ServiceReply::FIELD_SEPARATOR) != reply

@@ -65,6 +65,10 @@ StartProject::~StartProject()
 {
     if (AppLifecycle* lifecycle = Platform::current().lifecycle)
         lifecycle->setHandlers({});
+    // The screens never used were never given to the display tree.
+    for (Screen* screen : std::as_const(m_stack))
+        if (!screen->parentObject())
+            delete screen;
 }
 
 void StartProject::addedToStage() { onAddedToStage(); }
@@ -93,8 +97,8 @@ void StartProject::onAddedToStage()
     deviceIdStart();
 
     // The splash goes again before anything is drawn.
-    m_loader->disposeTemporarily();
-    at(QStringLiteral("Welcome"))->disposeTemporarily();
+    hide(m_loader);
+    hide(at(QStringLiteral("Welcome")));
     if (User_db::IDENT_ID == LOGGED_OUT)
         loginStart();
     else
@@ -194,8 +198,7 @@ void StartProject::createScreens()
         Screen* screen = row.make();
         screen->setName(row.name);
         screen->setCloseId(row.closeId);
-        addChild(screen);   // the screen builds its whole display here
-        screen->disposeTemporarily();
+        screen->setVisible(false);
         m_byName.insert(row.name, screen);
         m_stack.append(screen);
         if (row.chainHide > 0)
@@ -213,8 +216,36 @@ void StartProject::createScreens()
     m_bildirimAyarlari = static_cast<BildirimAyarlari*>(at(QStringLiteral("BildirimAyarlari")));
     m_loader = static_cast<Loader*>(at(QStringLiteral("Loader")));
 
-    at(QStringLiteral("Background"))->initialize();
-    at(QStringLiteral("Welcome"))->initialize();
+    placed(at(QStringLiteral("Background")))->initialize();
+    placed(at(QStringLiteral("Welcome")))->initialize();
+}
+
+Screen* StartProject::screen(const QString& name)
+{
+    Screen* found = m_byName.value(name);
+    return found ? placed(found) : nullptr;
+}
+
+Screen* StartProject::placed(Screen* screen)
+{
+    if (screen->parentObject())
+        return screen;
+    int index = 0;
+    for (Screen* below : std::as_const(m_stack)) {
+        if (below == screen)
+            break;
+        if (below->parentObject())
+            ++index;
+    }
+    addChildAt(screen, index);   // the screen builds its whole display here
+    screen->disposeTemporarily();
+    return screen;
+}
+
+void StartProject::hide(Screen* screen)
+{
+    if (screen->parentObject())
+        screen->disposeTemporarily();
 }
 
 // ---- Navigation -------------------------------------------------------------------------------
@@ -225,40 +256,40 @@ void StartProject::buildNavigationTable()
     using Row = std::function<void(const NavigationEvent&)>;
     // The shapes the rows take.
     const auto swap = [this](const QString& hide, const QString& show) -> Row {
-        return [hide = at(hide), show = at(show)](const NavigationEvent&) {
-            hide->disposeTemporarily();
-            show->initialize();
+        return [this, hide = at(hide), show = at(show)](const NavigationEvent&) {
+            this->hide(hide);
+            placed(show)->initialize();
         };
     };
     const auto open = [this](const QString& show) -> Row {
         return [this, show = at(show)](const NavigationEvent&) {
             screenDisposeTemporarily();
-            show->initialize();
+            placed(show)->initialize();
         };
     };
     const auto toHome = [this](const QString& hide) -> Row {
         return [this, hide = at(hide)](const NavigationEvent&) {
-            hide->disposeTemporarily();
-            m_anaSayfa->initialize();
+            this->hide(hide);
+            placed(m_anaSayfa)->initialize();
         };
     };
     const auto showOnly = [this](const QString& show) -> Row {
-        return [show = at(show)](const NavigationEvent&) { show->initialize(); };
+        return [this, show = at(show)](const NavigationEvent&) { placed(show)->initialize(); };
     };
     const auto hideOnly = [this](const QString& hide) -> Row {
-        return [hide = at(hide)](const NavigationEvent&) { hide->disposeTemporarily(); };
+        return [this, hide = at(hide)](const NavigationEvent&) { this->hide(hide); };
     };
     const auto compose = [this](const QString& mode) -> Row {
-        return [this, mode](const NavigationEvent&) { m_inboxNew->open(mode); };
+        return [this, mode](const NavigationEvent&) { static_cast<InboxNew*>(placed(m_inboxNew))->open(mode); };
     };
     const auto action = [](std::function<void()> run) -> Row { return [run](const NavigationEvent&) { run(); }; };
 
     m_table = {
         // The entry screens.
         {N::LoginSuccess, [this, login = at(QStringLiteral("Login"))](const NavigationEvent&) {
-             m_loader->disposeTemporarily();
-             login->disposeTemporarily();
-             m_anaSayfa->initialize();
+             hide(m_loader);
+             hide(login);
+             placed(m_anaSayfa)->initialize();
          }},
         {N::RegisterStart, swap(QStringLiteral("Login"), QStringLiteral("Register"))},
         {N::RegisterClose, swap(QStringLiteral("Register"), QStringLiteral("Login"))},
@@ -268,8 +299,8 @@ void StartProject::buildNavigationTable()
         {N::AktivasyonClose, swap(QStringLiteral("ActivationCode"), QStringLiteral("Login"))},
         {N::AgreementStart, showOnly(QStringLiteral("Agreement"))},
         {N::AgreementClose, [this, agreement = at(QStringLiteral("Agreement"))](const NavigationEvent&) {
-             agreement->disposeTemporarily();
-             m_register->agreementClose();
+             hide(agreement);
+             static_cast<Register*>(placed(m_register))->agreementClose();
          }},
 
         // Opening a feature: the screen that asked is hidden first.
@@ -287,7 +318,7 @@ void StartProject::buildNavigationTable()
         {N::MenuKurum_Start, open(QStringLiteral("Kurum"))},
         {N::MenuBildirimAyar_Start, [this](const NavigationEvent&) {
              screenDisposeTemporarily();
-             m_bildirimAyarlari->open(QStringLiteral("menu"));
+             static_cast<BildirimAyarlari*>(placed(m_bildirimAyarlari))->open(QStringLiteral("menu"));
          }},
         {N::MenuUyariStart, open(QStringLiteral("Uyari"))},
         {N::MenuHesabim_Start, open(QStringLiteral("Hesabim"))},
@@ -321,8 +352,8 @@ void StartProject::buildNavigationTable()
         {N::SSSOkuStart, swap(QStringLiteral("SSS"), QStringLiteral("SSSOku"))},
         {N::SSSOkuClose, swap(QStringLiteral("SSSOku"), QStringLiteral("SSS"))},
         {N::BildirimAyarStart, [this, bildirim = at(QStringLiteral("Bildirim"))](const NavigationEvent&) {
-             bildirim->disposeTemporarily();
-             m_bildirimAyarlari->open(QStringLiteral("bildirim"));
+             hide(bildirim);
+             static_cast<BildirimAyarlari*>(placed(m_bildirimAyarlari))->open(QStringLiteral("bildirim"));
          }},
         {N::BildirimAyarlari2Close, swap(QStringLiteral("BildirimAyarlari"), QStringLiteral("Bildirim"))},
 
@@ -344,11 +375,11 @@ void StartProject::buildNavigationTable()
         {N::EtkinlikTalepStart, compose(QStringLiteral("etkinlik"))},
         {N::ForumYeniKonuStart, compose(QStringLiteral("forum"))},
         {N::InboxNewClose, [this, inbox = at(QStringLiteral("Inbox"))](const NavigationEvent&) {
-             m_inboxNew->disposeTemporarily();
+             hide(m_inboxNew);
              // Only a new message goes back to the conversations, which reload; a course or
              // event request leaves its list as it was.
              if (m_inboxNew->sceneHandler == QLatin1String("inbox"))
-                 inbox->initialize();
+                 placed(inbox)->initialize();
          }},
 
         // Services.
@@ -358,7 +389,7 @@ void StartProject::buildNavigationTable()
                      return std::nullopt;
                  return event.params.value(key);
              };
-             m_loader->initialize(param(QStringLiteral("msg")), param(QStringLiteral("load")));
+             static_cast<Loader*>(placed(m_loader))->initialize(param(QStringLiteral("msg")), param(QStringLiteral("load")));
          }},
         {N::LoaderOff, hideOnly(QStringLiteral("Loader"))},
         {N::TagsLoader, action([this] { loadTags(); })},
@@ -443,7 +474,7 @@ void StartProject::onActivate()
         User_db::profile_refresh = true;
         markMemberListsForReload();
         Ilan_db::list_refresh = true;
-        m_anaSayfa->initialize();
+        placed(m_anaSayfa)->initialize();
     } else {
         loginStart();
     }
@@ -465,14 +496,14 @@ void StartProject::appExit()
     for (Screen* screen : std::as_const(m_stack)) {
         // The background is never hidden.
         if (screen->name() != QLatin1String("Background"))
-            screen->disposeTemporarily();
+            hide(screen);
     }
 }
 
 void StartProject::bakimStart()
 {
     appExit();
-    at(QStringLiteral("Bakim"))->initialize();
+    placed(at(QStringLiteral("Bakim")))->initialize();
 }
 
 void StartProject::shareStart()
@@ -511,9 +542,9 @@ void StartProject::deviceIdStart()
         User_db::DEVICE_ID = device->uniqueId();
 }
 
-void StartProject::loginStart() { at(QStringLiteral("Login"))->initialize(); }
+void StartProject::loginStart() { placed(at(QStringLiteral("Login")))->initialize(); }
 
-void StartProject::welcomeStart() { m_anaSayfa->initialize(); }
+void StartProject::welcomeStart() { placed(m_anaSayfa)->initialize(); }
 
 // ---- Push -------------------------------------------------------------------------------------
 
@@ -608,7 +639,7 @@ void StartProject::onNotification()
     // refresh once the home page has been through its start-up.
     markMemberListsForReload();
     if (User_db::REGISTER)
-        m_anaSayfa->updateService();
+        static_cast<AnaSayfa*>(placed(m_anaSayfa))->updateService();
 }
 
 void StartProject::onAlertDismissed() { onNotification(); }

@@ -20,21 +20,35 @@ private slots:
     {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<Records>("records");
-        QTest::newRow("empty") << "" << Records{};
-        QTest::newRow("only separators") << "|||" << Records{};
-        QTest::newRow("two records") << "2~Başkan|3~Hukuk" << Records{{"2", "Başkan"}, {"3", "Hukuk"}};
-        QTest::newRow("trailing separator gives no record") << "1~a|" << Records{{"1", "a"}};
-        QTest::newRow("empty records inside are skipped") << "|1~a||2~b|" << Records{{"1", "a"}, {"2", "b"}};
-        QTest::newRow("empty fields are kept") << "~~x~" << Records{{"", "", "x", ""}};
-        QTest::newRow("a record without separator") << "r=x" << Records{{"r=x"}};
-        QTest::newRow("line breaks stay in the fields") << "1~a\n|2~b\r\n" << Records{{"1", "a\n"}, {"2", "b\r\n"}};
+        QTest::addColumn<QList<int>>("positions");   // of each record in the split, empty pieces counted
+        QTest::newRow("empty") << "" << Records{} << QList<int>{};
+        QTest::newRow("only separators") << "|||" << Records{} << QList<int>{};
+        QTest::newRow("two records") << "2~Başkan|3~Hukuk" << Records{{"2", "Başkan"}, {"3", "Hukuk"}} << QList<int>{0, 1};
+        QTest::newRow("trailing separator gives no record") << "1~a|" << Records{{"1", "a"}} << QList<int>{0};
+        QTest::newRow("empty records inside are skipped")
+            << "|1~a||2~b|" << Records{{"1", "a"}, {"2", "b"}} << QList<int>{1, 3};
+        QTest::newRow("empty fields are kept") << "~~x~" << Records{{"", "", "x", ""}} << QList<int>{0};
+        QTest::newRow("a record without separator") << "r=x" << Records{{"r=x"}} << QList<int>{0};
+        QTest::newRow("line breaks stay in the fields")
+            << "1~a\n|2~b\r\n" << Records{{"1", "a\n"}, {"2", "b\r\n"}} << QList<int>{0, 1};
     }
 
+    // Both readers give the same records; the placed one also tells where each piece stood.
     void records()
     {
         QFETCH(QString, reply);
         QFETCH(Records, records);
+        QFETCH(QList<int>, positions);
         QCOMPARE(fieldsOf(ServiceReply::records(reply)), records);
+        const QList<ServiceReply::PlacedRecord> placed = ServiceReply::placedRecords(reply);
+        QList<ReplyRecord> placedFields;
+        QList<int> placedPositions;
+        for (const ServiceReply::PlacedRecord& piece : placed) {
+            placedFields << piece.record;
+            placedPositions << int(piece.position);
+        }
+        QCOMPARE(fieldsOf(placedFields), records);
+        QCOMPARE(placedPositions, positions);
     }
 
     void single_data()

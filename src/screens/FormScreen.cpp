@@ -76,6 +76,15 @@ FormField* FormScreen::addField(const QString& boxName, const QRectF& box, const
     return m_fields.back().get();
 }
 
+FormField* FormScreen::addCaptionedField(const QString& boxName, const QPointF& topLeft, qreal width,
+                                         const QString& caption, const QString& placeholder, qreal height,
+                                         bool multiline)
+{
+    m_fields.push_back(
+        std::make_unique<FormField>(this, boxName, topLeft, width, caption, placeholder, height, multiline));
+    return m_fields.back().get();
+}
+
 DisplayObject* FormScreen::addSendButton(const QString& name, qreal top, const QString& label, const QColor& fill)
 {
     const QRectF box = fieldBox(top);

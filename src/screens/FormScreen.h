@@ -43,6 +43,9 @@ protected:
 
     FormField* addField(const QString& boxName, const QRectF& box, const QString& placeholder,
                         bool multiline = false);
+    // A captioned box (the message forms); height 0: as high as its texts plus 40 design pixels.
+    FormField* addCaptionedField(const QString& boxName, const QPointF& topLeft, qreal width, const QString& caption,
+                                 const QString& placeholder, qreal height = 0, bool multiline = false);
     // The send button under the boxes, as wide as they are.
     DisplayObject* addSendButton(const QString& name, qreal top, const QString& label, const QColor& fill);
     // The grey explanation under the button.

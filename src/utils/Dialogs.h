@@ -18,6 +18,12 @@ public:
     static inline const QString OK = QStringLiteral("Tamam");
     static inline const QString UNEXPECTED_ERROR =
         QStringLiteral("Beklenmeyen bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
+    // A message, a topic or an answer that the member wrote: the wait overlay while it is sent,
+    // and the confirmation once the service took it.
+    static inline const QString SENDING_MESSAGE = QStringLiteral("Mesajınız gönderiliyor\n\nLütfen Bekleyiniz.");
+    static inline const QString SENT_TITLE = QStringLiteral("Bilgi");
+    static inline const QString MESSAGE_SENT = QStringLiteral("Mesajınız başarıyla gönderildi.");
+    static inline const QString CLOSE = QStringLiteral("Kapat");
 
     static bool available();
 

@@ -13,6 +13,16 @@ public:
     // A list reply: one record per non-empty piece between "|", each split on "~".
     static QList<ReplyRecord> records(const QString& reply);
 
+    // A record of a reply whose layout depends on where the piece stands in the reply (a thread's
+    // first piece is laid out unlike the later ones): position counts every piece of the split,
+    // empty ones included, from 0; a reply that begins with "|" has no piece at position 0.
+    struct PlacedRecord {
+        qsizetype position = 0;
+        ReplyRecord record;
+    };
+    // The same records as records(), each with its position in the split.
+    static QList<PlacedRecord> placedRecords(const QString& reply);
+
     // A single-record reply (the member's profile, the certificates): the whole text split on "~".
     static ReplyRecord single(const QString& reply);
 
