@@ -5,6 +5,7 @@
 #include "data/Anket_db.h"
 #include "data/Holders.h"
 #include "data/Inbox_db.h"
+#include "data/SSS_db.h"
 #include "data/Tags_db.h"
 #include "data/User_db.h"
 #include "data/Uyari_db.h"
@@ -112,6 +113,12 @@ private:
         if (!problem.isEmpty())
             return problem;
 
+        // The forum: one topic per record; a thread's entry per record, the topic only from the
+        // piece before the first "|".
+        problem = checkForum(reply, records);
+        if (!problem.isEmpty())
+            return problem;
+
         const bool jobAds = User_db::readProfile(reply);
         if (!jobAds && single.size() < 18)
             return QStringLiteral("a profile without its job-ads flag hid the tile");
@@ -140,6 +147,30 @@ private:
         for (const UyariRecord& card : std::as_const(Uyari_db::list_ar))
             if (!single.fields().contains(card.dtarih) || !(card.alert.isEmpty() || card.alert.startsWith("Son ")))
                 return QStringLiteral("a certificate card has no date or a wrong alert");
+        return {};
+    }
+
+    static QString checkForum(const QString& reply, const QList<ReplyRecord>& records)
+    {
+        SSS_db::readTopics(reply);
+        if (SSS_db::list_ar.size() != records.size())
+            return QStringLiteral("the forum topics are not one per record");
+        for (qsizetype i = 0; i < records.size(); ++i)
+            if (SSS_db::list_ar.at(i).id != records.at(i).field(0) || SSS_db::list_ar.at(i).msg != records.at(i).field(4))
+                return QStringLiteral("forum topic %1 is not its record").arg(i);
+        SSS_db::readThread(reply);
+        if (SSS_db::read_ar.size() != records.size())
+            return QStringLiteral("the thread entries are not one per record");
+        const bool topicPiece = !records.isEmpty() && !reply.startsWith(ServiceReply::RECORD_SEPARATOR);
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const SSSReadRecord& entry = SSS_db::read_ar.at(i);
+            const bool topic = i == 0 && topicPiece;
+            if (topic ? (!entry.msgId.isEmpty() || entry.title != records.at(i).field(3))
+                      : (entry.msgId != records.at(i).field(0) || !entry.title.isEmpty()))
+                return QStringLiteral("thread entry %1 has the wrong layout").arg(i);
+            if (entry.msg != records.at(i).field(4))
+                return QStringLiteral("thread entry %1 lost its text").arg(i);
+        }
         return {};
     }
 

@@ -20,12 +20,14 @@
 #include "screens/Bakim.h"
 #include "screens/BildirimAyarlari.h"
 #include "screens/Forgot.h"
+#include "screens/Help.h"
 #include "screens/Hesabim.h"
 #include "screens/InboxNew.h"
 #include "screens/Login.h"
 #include "screens/PasswordChange.h"
 #include "screens/Register.h"
 #include "screens/SSS.h"
+#include "screens/SSSOku.h"
 #include "screens/StandInScreen.h"
 #include "screens/Welcome.h"
 #include "settings/GeneralSettings.h"
@@ -169,11 +171,11 @@ const QList<StartProject::ScreenRow>& StartProject::screenTable()
         {QStringLiteral("AnketOku"), standIn(QStringLiteral("AnketOku")), N::AnketOkuClose, 17, 10},
         {QStringLiteral("Ajanda"), standIn(QStringLiteral("Ajanda")), N::AjandaClose, 4, 25},
         {QStringLiteral("SSS"), make<SSS>, N::SSSClose, 3, 15},
-        {QStringLiteral("SSSOku"), standIn(QStringLiteral("SSSOku")), N::SSSOkuClose, 16, 14},
+        {QStringLiteral("SSSOku"), make<SSSOku>, N::SSSOkuClose, 16, 14},
         {QStringLiteral("Agreement"), make<Agreement>, N::AgreementClose, 0, 0},
         {QStringLiteral("InboxNew"), make<InboxNew>, N::InboxNewClose, 12, 2},
         {QStringLiteral("PasswordChange"), make<PasswordChange>, N::ParolaDegistirClose, 20, 18},
-        {QStringLiteral("Help"), standIn(QStringLiteral("Help")), N::HelpClose, 27, 27},
+        {QStringLiteral("Help"), make<Help>, N::HelpClose, 27, 27},
         {QStringLiteral("PickerList"), make<PickerList>, N::PickerClose, 0, 1},
         {QStringLiteral("Loader"), make<Loader>, {}, 0, 0},
         {QStringLiteral("Bakim"), make<Bakim>, {}, 0, 0},

@@ -14,6 +14,19 @@ void SSS_db::readTopics(const QString& reply)
     list_ar = topics;
 }
 
+void SSS_db::readThread(const QString& reply)
+{
+    QList<SSSReadRecord> entries;
+    for (const ServiceReply::PlacedRecord& piece : ServiceReply::placedRecords(reply)) {
+        const ReplyRecord& r = piece.record;
+        if (piece.position == 0)
+            entries.append(SSSReadRecord{QString(), r.field(1), r.field(2), r.field(0), r.field(3), r.field(4)});
+        else
+            entries.append(SSSReadRecord{r.field(0), r.field(2), r.field(3), r.field(1), QString(), r.field(4)});
+    }
+    read_ar = entries;
+}
+
 QString SSS_db::selectedId()
 {
     if (list_selected < 0 || list_selected >= list_ar.size())

@@ -16,6 +16,12 @@ public:
     // author's id, author's name, title and read flag, replacing list_ar.
     static void readTopics(const QString& reply);
 
+    // Reads a "forumread" reply (no status codes), replacing read_ar: the piece before the first
+    // "|" is the topic (date, author's id, author's name, title, text), every later piece an answer
+    // (id, date, author's id, author's name, text). The layout follows where the piece stands in
+    // the reply, so a reply that begins with "|" holds answers only.
+    static void readThread(const QString& reply);
+
     // The id of the selected topic; empty when list_selected is no index of list_ar.
     static QString selectedId();
 
