@@ -22,7 +22,10 @@
 #include "screens/Forgot.h"
 #include "screens/Help.h"
 #include "screens/Hesabim.h"
+#include "screens/Inbox.h"
+#include "screens/InboxMenu.h"
 #include "screens/InboxNew.h"
+#include "screens/InboxRead.h"
 #include "screens/Login.h"
 #include "screens/PasswordChange.h"
 #include "screens/Register.h"
@@ -151,9 +154,9 @@ const QList<StartProject::ScreenRow>& StartProject::screenTable()
         {QStringLiteral("AnaSayfa"), make<AnaSayfa>, {}, 18, 0},
         {QStringLiteral("Hesabim"), make<Hesabim>, N::HesabimClose, 1, 19},
         {QStringLiteral("HesapMakinesi"), standIn(QStringLiteral("HesapMakinesi")), N::HesapClose, 2, 17},
-        {QStringLiteral("Inbox"), standIn(QStringLiteral("Inbox")), N::InboxClose, 10, 4},
-        {QStringLiteral("InboxMenu"), standIn(QStringLiteral("InboxMenu")), N::InboxMenuClose, 26, 5},
-        {QStringLiteral("InboxRead"), standIn(QStringLiteral("InboxRead")), N::InboxReadClose, 11, 3},
+        {QStringLiteral("Inbox"), make<Inbox>, N::InboxClose, 10, 4},
+        {QStringLiteral("InboxMenu"), make<InboxMenu>, N::InboxMenuClose, 26, 5},
+        {QStringLiteral("InboxRead"), make<InboxRead>, N::InboxReadClose, 11, 3},
         {QStringLiteral("Ilan"), standIn(QStringLiteral("Ilan")), N::IsIlanClose, 9, 22},
         {QStringLiteral("IlanOku"), standIn(QStringLiteral("IlanOku")), N::IlanOkuClose, 19, 21},
         {QStringLiteral("Mevzuat"), standIn(QStringLiteral("Mevzuat")), N::MevzuatClose, 21, 20},

@@ -8,4 +8,5 @@ struct InboxReadMessage {
     QString senderId;
     QString senderName;
     QString msg;
+    QString id;           // "0" the member's own message, "1" the other side's
 };

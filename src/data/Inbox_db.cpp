@@ -65,6 +65,43 @@ QString Inbox_db::contactName(const QString& id)
     return QString();
 }
 
+void Inbox_db::readConversations(const QString& reply, const QString& identity)
+{
+    QList<InboxMessage> rows;
+    for (const ReplyRecord& record : ServiceReply::records(reply)) {
+        const QString other = record.field(2) == identity ? record.field(4) : record.field(2);
+        rows.append(InboxMessage{other, record.field(0), contactName(other), record.field(1), record.field(5),
+                                 record.field(6)});
+    }
+    list_ar = rows;
+}
+
+void Inbox_db::readThread(const QString& reply, const QString& identity)
+{
+    QList<InboxReadMessage> messages;
+    for (const ServiceReply::PlacedRecord& piece : ServiceReply::placedRecords(reply)) {
+        const ReplyRecord& r = piece.record;
+        InboxReadMessage message = piece.position == 0
+            ? InboxReadMessage{QString(), r.field(0), r.field(1), r.field(2), r.field(4), QString()}
+            : InboxReadMessage{r.field(0), r.field(1), r.field(2), r.field(3), r.field(4), QString()};
+        message.id = message.senderId == identity ? QStringLiteral("0") : QStringLiteral("1");
+        messages.append(message);
+    }
+    read_ar = messages;
+}
+
+double Inbox_db::markOpened(const QString& id)
+{
+    double total = 0;
+    for (InboxContact& contact : new_ar) {
+        if (contact.id == id)
+            contact.count = 0;
+        if (!std::isnan(contact.count))
+            total += contact.count;
+    }
+    return total;
+}
+
 void Inbox_db::reset()
 {
     contactListService = false;

@@ -35,5 +35,21 @@ public:
     // The name of the first office whose id is this text; empty when there is none.
     static QString contactName(const QString& id);
 
+    // Reads an "inbox" reply (no status codes) into list_ar: one row per non-empty record
+    // "id~date~sender~(unread)~recipient~subject~read flag"; the other party is the recipient of
+    // a message the member (identity) sent, else its sender.
+    static void readConversations(const QString& reply, const QString& identity);
+
+    // Reads a "read" reply (no status codes) into read_ar. The piece that opens the reply is
+    // "date~sender~sender's name~title~text", every later one "id~date~sender~sender's name~text";
+    // the layout goes by the piece's place in the reply, so a reply that begins with "|" has only
+    // later pieces. A message is the member's own ("0") when its sender is identity, else "1".
+    static void readThread(const QString& reply, const QString& identity);
+
+    // The office of that id has been opened: its unread count goes to 0 (every office with that
+    // id, compared as text). Returns the unread total left over the offices, for the messages
+    // badge; a count that is no number adds nothing.
+    static double markOpened(const QString& id);
+
     static void reset();
 };

@@ -1,0 +1,194 @@
+#include "screens/InboxRead.h"
+#include "component/ReplyBar/ReplyBar.h"
+#include "crypto/Crypto.h"
+#include "data/Inbox_db.h"
+#include "data/User_db.h"
+#include "events/NavigationEvent.h"
+#include "events/NavigationId.h"
+#include "objects/Spinner.h"
+#include "platform/display/NativeTextField.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextLabel.h"
+#include "screens/InboxReadList.h"
+#include "settings/ColorSettings.h"
+#include "settings/FontSettings.h"
+#include "settings/GeneralSettings.h"
+#include "utils/CreateTextField.h"
+#include "utils/Dialogs.h"
+#include "utils/FormField.h"
+#include "utils/ScreenFrame.h"
+
+namespace {
+constexpr qreal BOX_GAP = 20;   // design pixels between the header's boxes
+}  // namespace
+
+InboxRead::InboxRead() : Screen(QStringLiteral("InboxRead")) {}
+
+InboxRead::~InboxRead() = default;
+
+void InboxRead::addedToStage()
+{
+    const qreal s = GeneralSettings::scaleFactor;
+    const QSizeF screen = Stage::current()->size();
+    graphics().fillRect(QRectF(QPointF(0, 0), screen), Qt::white);
+
+    const qreal width = screen.width() - 40 * s;
+    for (const QString& caption : {QStringLiteral("Kime"), QStringLiteral("Tarih"), QStringLiteral("Mesajın Konusu")}) {
+        auto* box = new DisplayObject(QStringLiteral("header_box"));
+        box->setTapEnabled(false);
+        box->setX(20 * s);
+        addChild(box);
+        auto* label = new TextLabel(QStringLiteral("caption_txt"));
+        CreateTextField::action(label, caption, FontSettings::textSize(FormField::CAPTION_SIZE), QStringLiteral("left"),
+                                FontSettings::regularFont, width, 0, 0, 0, FormField::CAPTION_GREY);
+        box->addChild(label);
+        auto* value = new TextLabel(QStringLiteral("value_txt"));
+        CreateTextField::action(value, QString(), FontSettings::textSize(FormField::PLACEHOLDER_SIZE),
+                                QStringLiteral("left"), FontSettings::semiBoldFont, width, 0, 0,
+                                label->textHeight() + 15 * s, QColor(0x30, 0x31, 0x31));
+        box->addChild(value);
+        boxes << box;
+        m_captions << label;
+        values << value;
+    }
+
+    m_list = new InboxReadList();
+    addChild(m_list);
+    m_list->disposeTemporarily();
+
+    ScreenFrame::titleBar(this, QStringLiteral("İletişim"), true);
+    m_spinner = new Spinner(this, Spinner::belowTitleBar());
+    m_bar = new ReplyBar();
+    addChild(m_bar);
+    m_bar->hideBar();
+    showHeader(false);
+
+    ScreenFrame::routeTaps(this, [this](const QString& name) {
+        if (name == QLatin1String("back_btn"))
+            backClick();
+        else if (name == QLatin1String("gonder_btn"))
+            mesajGonder();
+    });
+}
+
+void InboxRead::initialize()
+{
+    ++m_opening;
+    m_row = Inbox_db::list_ar.value(Inbox_db::list_selected);
+    m_bar->setInputVisible(false);
+    Screen::initialize();
+    inboxReadService();
+}
+
+void InboxRead::disposeTemporarily()
+{
+    m_list->disposeTemporarily();
+    Screen::disposeTemporarily();
+}
+
+void InboxRead::setInputsVisible(bool visible) { m_bar->setInputVisible(visible); }
+
+bool InboxRead::headerShown() const { return boxes.first()->isVisible(); }
+
+void InboxRead::showHeader(bool shown)
+{
+    for (DisplayObject* box : std::as_const(boxes))
+        box->setVisible(shown);
+    if (shown)
+        m_bar->showBar();
+    else
+        m_bar->hideBar();
+}
+
+// The bubbles are left as they are: none at an opening, the old ones while reloading after an
+// answer (with the input still shown).
+void InboxRead::inboxReadService()
+{
+    showHeader(false);
+    m_spinner->show();
+    const int request = ++m_request;
+    const int opening = m_opening;
+    PhpData::request(
+        this, {{QStringLiteral("do"), QStringLiteral("read")}, {QStringLiteral("msgid"), Crypto::encrypt(m_row.id)}},
+        [this, request, opening](const QString& reply) {
+            if (request != m_request || !isOpening(opening))
+                return;
+            Inbox_db::readThread(reply, User_db::IDENT_ID);
+            m_spinner->hide();
+            updateData();
+        },
+        [this, request, opening] {
+            if (request != m_request || !isOpening(opening))
+                return;
+            NavigationEvent::send(this, NavigationId::LoaderOff);
+            m_spinner->hide();
+            Dialogs::connectionFailed();
+        });
+}
+
+// The header from the row, each box as tall as its value's lines, the bubbles 20 below it.
+void InboxRead::updateData()
+{
+    const qreal s = GeneralSettings::scaleFactor;
+    const qreal width = Stage::current()->size().width() - 40 * s;
+    const QStringList texts{m_row.name, m_row.tarih, m_row.msg};
+    qreal top = (ScreenFrame::TITLE_BAR_HEIGHT + BOX_GAP) * s;
+    for (int i = 0; i < boxes.size(); ++i) {
+        values.at(i)->setText(texts.at(i));
+        DisplayObject* box = boxes.at(i);
+        box->setY(top);
+        const qreal height = values.at(i)->y() + values.at(i)->textHeight() + 20 * s;
+        ColorSettings::textBackground(box, width, height, false);
+        box->setTapEnabled(false);
+        top += height + BOX_GAP * s;
+    }
+    // A subject of several lines moves the bubbles down rather than under them.
+    m_list->setTop(top);
+
+    m_bar->setPlaceholder();
+    m_bar->setInputVisible(true);
+    showHeader(true);
+    m_list->setOtherName(m_row.name);
+    m_list->initialize();
+}
+
+void InboxRead::mesajGonder()
+{
+    if (!m_bar->hasReply()) {
+        Dialogs::alert(Dialogs::INFO_TITLE, ReplyBar::TOO_SHORT, Dialogs::OK);
+        return;
+    }
+    const int opening = m_opening;
+    waitRequest(Dialogs::SENDING_MESSAGE,
+                {{QStringLiteral("do"), QStringLiteral("sendmsg")},
+                 {QStringLiteral("sdr"), Crypto::encrypt(User_db::IDENT_ID)},
+                 {QStringLiteral("sdrn"), Crypto::encrypt(User_db::NAME)},
+                 {QStringLiteral("rcp"), Crypto::encrypt(m_row.rcpid)},
+                 {QStringLiteral("title"), Crypto::encrypt(m_row.msg)},
+                 {QStringLiteral("msg"), Crypto::encrypt(m_bar->postedText())},
+                 {QStringLiteral("replyid"), Crypto::encrypt(m_row.id)}},
+                [this, opening](const QString& reply) { return sendMessageReply(reply, opening); },
+                [this, opening] {
+                    if (isOpening(opening))
+                        m_spinner->hide();
+                });
+}
+
+Screen::AfterReply InboxRead::sendMessageReply(const QString& reply, int opening)
+{
+    const bool sent = reply == QLatin1String("r=s");
+    if (!isOpening(opening)) {
+        Dialogs::alert(sent ? Dialogs::SENT_TITLE : Dialogs::WARNING_TITLE, sent ? Dialogs::MESSAGE_SENT : SEND_FAILED,
+                       sent ? Dialogs::CLOSE : Dialogs::OK);
+        return AfterReply::KeepInputsHidden;
+    }
+    if (!sent) {
+        m_spinner->hide();
+        Dialogs::alert(Dialogs::WARNING_TITLE, SEND_FAILED, Dialogs::OK);
+        return AfterReply::ShowInputs;
+    }
+    m_bar->setText(ReplyBar::PLACEHOLDER);
+    Dialogs::alert(Dialogs::SENT_TITLE, Dialogs::MESSAGE_SENT, Dialogs::CLOSE);
+    inboxReadService();
+    return AfterReply::ShowInputs;
+}
