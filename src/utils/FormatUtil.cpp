@@ -177,14 +177,26 @@ void FormatUtil::textLength(TextLabel* label, const QString& text, qreal maxWidt
     for (qsizetype i = 0; i < text.size(); ++i)
         if (i == 0 || !text.at(i - 1).isHighSurrogate())
             cuts.append(i);
-    for (qsizetype k = 0; k < cuts.size(); ++k) {
+    // The first cut whose beginning with "..." no longer fits. A longer beginning is never
+    // narrower, so it is found by halving rather than by laying out every beginning in turn: a
+    // list of long titles would otherwise lay each out once per character.
+    const auto tooWide = [&](qsizetype k) {
         label->setText(text.left(cuts[k]) + dots);
-        if (label->textWidth() >= maxWidth) {
-            label->setText(text.left(k > 0 ? cuts[k - 1] : 0) + dots);
-            return;
-        }
+        return label->textWidth() >= maxWidth;
+    };
+    qsizetype low = 0;
+    qsizetype high = cuts.size();   // no cut is too wide
+    while (low < high) {
+        const qsizetype middle = low + (high - low) / 2;
+        if (tooWide(middle))
+            high = middle;
+        else
+            low = middle + 1;
     }
-    label->setText(text);
+    if (low < cuts.size())
+        label->setText(text.left(low > 0 ? cuts[low - 1] : 0) + dots);
+    else
+        label->setText(text);
 }
 
 QString FormatUtil::monthText(const QString& month)
