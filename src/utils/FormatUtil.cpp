@@ -162,6 +162,24 @@ qreal FormatUtil::getTotalFontHeight(const NativeTextField* field)
     return metrics.ascent() + metrics.descent();
 }
 
+namespace {
+// The width of "..." in that font as a label measures it; the labels of a list share a few fonts.
+qreal dotsWidth(const QFont& font)
+{
+    static QHash<QString, qreal> widths;
+    const QString key = font.key();
+    auto it = widths.find(key);
+    if (it == widths.end()) {
+        TextLabel measure;
+        measure.setFont(font);
+        measure.setWrap(false);
+        measure.setText(QStringLiteral("..."));
+        it = widths.insert(key, measure.textWidth());
+    }
+    return *it;
+}
+}  // namespace
+
 void FormatUtil::textLength(TextLabel* label, const QString& text, qreal maxWidth)
 {
     if (!label)
@@ -178,23 +196,44 @@ void FormatUtil::textLength(TextLabel* label, const QString& text, qreal maxWidt
         if (i == 0 || !text.at(i - 1).isHighSurrogate())
             cuts.append(i);
     // The first cut whose beginning with "..." no longer fits. A longer beginning is never
-    // narrower, so it is found by halving rather than by laying out every beginning in turn: a
-    // list of long titles would otherwise lay each out once per character.
+    // narrower, so the label lays out the whole text once, the cut is looked for along that
+    // line from where the text's average width puts it, and only a cut close to the limit is
+    // measured on its own: a list of long titles would otherwise lay each title out once per
+    // character.
     const auto tooWide = [&](qsizetype k) {
         label->setText(text.left(cuts[k]) + dots);
         return label->textWidth() >= maxWidth;
     };
-    qsizetype low = 0;
-    qsizetype high = cuts.size();   // no cut is too wide
-    while (low < high) {
-        const qsizetype middle = low + (high - low) / 2;
-        if (tooWide(middle))
-            high = middle;
-        else
-            low = middle + 1;
+    const qsizetype count = cuts.size();
+    const qreal dots_w = dotsWidth(label->font());
+    // A beginning measured on its own differs from the same beginning inside the whole text by
+    // its last glyph's kerning at most, well under this.
+    constexpr qreal CLEAR = 2;
+    label->setText(text);
+    const qreal wholeWidth = label->textWidth();
+    if (count == 0 || wholeWidth + dots_w < maxWidth - CLEAR)
+        return;   // every beginning fits with "..." after it
+
+    const auto endsAt = [&](qsizetype k) { return label->cursorX(int(cuts[k])) + dots_w; };
+    qsizetype first = qBound<qsizetype>(0, qsizetype(count * (maxWidth - dots_w) / wholeWidth), count);
+    while (first < count && endsAt(first) < maxWidth)
+        ++first;
+    while (first > 0 && endsAt(first - 1) >= maxWidth)
+        --first;
+    const bool clear = (first == count || endsAt(first) >= maxWidth + CLEAR)
+                    && (first == 0 || endsAt(first - 1) < maxWidth - CLEAR);
+    if (!clear) {
+        // Measured: moved to the exact cut, the check made last mostly being the text that stays.
+        if (first < count && !tooWide(first)) {
+            ++first;
+            while (first < count && !tooWide(first))
+                ++first;
+        }
+        while (first > 0 && tooWide(first - 1))
+            --first;
     }
-    if (low < cuts.size())
-        label->setText(text.left(low > 0 ? cuts[low - 1] : 0) + dots);
+    if (first < count)
+        label->setText(text.left(first > 0 ? cuts[first - 1] : 0) + dots);
     else
         label->setText(text);
 }

@@ -30,6 +30,9 @@ public:
     qreal textWidth() const;    // the widest line
     qreal textHeight() const;   // all lines
     int lineCount() const;
+    // How far the first line's text reaches before that character position: the width of the
+    // text before it, on a label that does not wrap.
+    qreal cursorX(int position) const;
 
 protected:
     // Glyphs are drawn one by one; a kept picture of them is put down in one blend.
