@@ -73,9 +73,10 @@ void SSSOkuList::listLoader()
     const qreal s = GeneralSettings::scaleFactor;
     const qreal headerBottom = topMenuLoader();
     const qreal bubbleWidth = screenWidth() - BUBBLE_LESS * s;
+    const qreal nameLine = SSSOkuListClip::nameLineHeight();
     qreal top = headerBottom + MARGIN * s;
     for (int i = 1; i < SSS_db::read_ar.size(); ++i) {
-        auto* clip = new SSSOkuListClip(i, bubbleWidth);
+        auto* clip = new SSSOkuListClip(i, bubbleWidth, nameLine);
         clip->setPos(MARGIN * s, top);
         addRow(clip);
         top = clip->y() + clip->bubbleBottom() + (NAME_LINE_GAP - NAME_LINE_TOP) * s;

@@ -17,11 +17,19 @@ constexpr qreal OWN_TEXT_RIGHT = 30;  // an own text ends this far inside the bu
 constexpr qreal OTHER_TEXT_LEFT = 10; // another's starts this far inside its left edge
 }  // namespace
 
-SSSOkuListClip::SSSOkuListClip(int i, qreal bubbleWidth)
-    : DisplayObject(QStringLiteral("sssoku_clip")), index(i), m_width(bubbleWidth)
+SSSOkuListClip::SSSOkuListClip(int i, qreal bubbleWidth, qreal nameLine)
+    : DisplayObject(QStringLiteral("sssoku_clip")), index(i), m_width(bubbleWidth), m_nameLine(nameLine)
 {
     setTapEnabled(false);
     setTapChildren(false);
+}
+
+qreal SSSOkuListClip::nameLineHeight()
+{
+    TextLabel probe;
+    probe.setFont(FontSettings::font(FontSettings::semiBoldFont, FontSettings::textSize(29)));
+    probe.setText(QStringLiteral("A"));
+    return probe.textHeight();
 }
 
 qreal SSSOkuListClip::bubbleBottom() const { return bubble ? bubble->y() + bubble->height() : 0; }
@@ -45,10 +53,7 @@ void SSSOkuListClip::addedToStage()
     addChild(tarih_txt);
 
     // The bubble starts one line of the name's face below the name line's top.
-    TextLabel probe;
-    probe.setFont(name_txt->font());
-    probe.setText(QStringLiteral("A"));
-    const qreal bubbleTop = NAME_TOP * s + probe.textHeight();
+    const qreal bubbleTop = NAME_TOP * s + m_nameLine;
 
     // An own text is right-aligned to end 30 inside the bubble; it is wrapped 10 narrower than
     // another's, so that a full line still starts inside the bubble: white ink beyond its edge

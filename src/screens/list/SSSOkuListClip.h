@@ -11,7 +11,11 @@ class SSSOkuListClip : public DisplayObject {
     Q_OBJECT
 public:
     // index: the entry of read_ar, 1 and up (the first entry is the thread's header).
-    SSSOkuListClip(int index, qreal bubbleWidth);
+    // nameLineHeight: one line of the name's face, which the bubble starts below.
+    SSSOkuListClip(int index, qreal bubbleWidth, qreal nameLineHeight);
+
+    // One line of the name's face at the current scale: the list measures it once per build.
+    static qreal nameLineHeight();
 
     int index;
     bool own = false;
@@ -32,4 +36,5 @@ protected:
 
 private:
     qreal m_width;
+    qreal m_nameLine;
 };
