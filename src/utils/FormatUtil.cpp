@@ -196,42 +196,37 @@ void FormatUtil::textLength(TextLabel* label, const QString& text, qreal maxWidt
         if (i == 0 || !text.at(i - 1).isHighSurrogate())
             cuts.append(i);
     // The first cut whose beginning with "..." no longer fits. A longer beginning is never
-    // narrower, so the label lays out the whole text once, the cut is looked for along that
-    // line from where the text's average width puts it, and only a cut close to the limit is
-    // measured on its own: a list of long titles would otherwise lay each title out once per
-    // character.
+    // narrower, so the label lays out the whole text once, its line tells about where that cut
+    // lies, and only the cuts next to it are measured on their own (a beginning with "..." can
+    // be kerned unlike the same beginning inside the text): a list of long titles would
+    // otherwise lay each title out once per character.
     const auto tooWide = [&](qsizetype k) {
         label->setText(text.left(cuts[k]) + dots);
         return label->textWidth() >= maxWidth;
     };
     const qsizetype count = cuts.size();
     const qreal dots_w = dotsWidth(label->font());
-    // A beginning measured on its own differs from the same beginning inside the whole text by
-    // its last glyph's kerning at most, well under this.
-    constexpr qreal CLEAR = 2;
     label->setText(text);
-    const qreal wholeWidth = label->textWidth();
-    if (count == 0 || wholeWidth + dots_w < maxWidth - CLEAR)
-        return;   // every beginning fits with "..." after it
+    // Every beginning stops at least a glyph short of the whole text, more than any kerning
+    // can add: with room for "..." after the whole text, every one fits.
+    if (count == 0 || label->textWidth() + dots_w < maxWidth)
+        return;
 
     const auto endsAt = [&](qsizetype k) { return label->cursorX(int(cuts[k])) + dots_w; };
-    qsizetype first = qBound<qsizetype>(0, qsizetype(count * (maxWidth - dots_w) / wholeWidth), count);
+    qsizetype first = std::lower_bound(cuts.cbegin(), cuts.cend(), qsizetype(label->cursorAt(maxWidth - dots_w)))
+                    - cuts.cbegin();
     while (first < count && endsAt(first) < maxWidth)
         ++first;
     while (first > 0 && endsAt(first - 1) >= maxWidth)
         --first;
-    const bool clear = (first == count || endsAt(first) >= maxWidth + CLEAR)
-                    && (first == 0 || endsAt(first - 1) < maxWidth - CLEAR);
-    if (!clear) {
-        // Measured: moved to the exact cut, the check made last mostly being the text that stays.
-        if (first < count && !tooWide(first)) {
+    // Measured: moved to the exact cut, the check made last mostly being the text that stays.
+    if (first < count && !tooWide(first)) {
+        ++first;
+        while (first < count && !tooWide(first))
             ++first;
-            while (first < count && !tooWide(first))
-                ++first;
-        }
-        while (first > 0 && tooWide(first - 1))
-            --first;
     }
+    while (first > 0 && tooWide(first - 1))
+        --first;
     if (first < count)
         label->setText(text.left(first > 0 ? cuts[first - 1] : 0) + dots);
     else

@@ -33,6 +33,8 @@ public:
     // How far the first line's text reaches before that character position: the width of the
     // text before it, on a label that does not wrap.
     qreal cursorX(int position) const;
+    // The character position on the first line nearest to x, from the line's start.
+    int cursorAt(qreal x) const;
 
 protected:
     // Glyphs are drawn one by one; a kept picture of them is put down in one blend.
