@@ -280,7 +280,10 @@ private slots:
     // beginning that fits with "...", measured on its own, or the whole text when every one fits.
     void textLengthAtEveryWidth()
     {
-        const QString text = QStringLiteral("Yangın tesisatı projelerinde sprinkler hesabı için yerel yönetmelik");
+        // The second is kerned hard before "." (a beginning with "..." after it is narrower than
+        // the same beginning inside the text).
+        for (const QString& text : {QStringLiteral("Yangın tesisatı projelerinde sprinkler hesabı için yerel yönetmelik"),
+                                    QStringLiteral("YAYVAN TAVAY YTV LTY AVY. TYPOY VAY")})
         for (const int size : {28, 47}) {
             TextLabel label;
             label.setWrap(false);
