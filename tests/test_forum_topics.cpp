@@ -11,6 +11,7 @@
 #include "screens/SSS.h"
 #include "screens/SSSList.h"
 #include "screens/list/SSSListClip.h"
+#include "component/ScrollList/ScrollList.h"
 #include "settings/GeneralSettings.h"
 #include "support/ScreenTest.h"
 #include "support/Tap.h"
@@ -63,6 +64,7 @@ private slots:
     void failedLoad();
     void whatReloads();
     void dragOpensNothing();
+    void longListDrawsRowsAsTheyComeIntoView();
     void onlyTheLatestReplyIsRead();
     void pictures_data();
     void pictures();
@@ -251,6 +253,39 @@ void TestForumTopics::dragOpensNothing()
     Tap::at(Forum::onStage(app.rows().at(5)).center());
     QVERIFY(app.platform.settle());
     QCOMPARE(app.recorder->ids.last(), QString("SSSOkuStart"));
+}
+
+// A long list draws the rows near the view at once and the others when the list reaches them;
+// it scrolls its whole length from the start, and a row drawn late opens its own topic.
+void TestForumTopics::longListDrawsRowsAsTheyComeIntoView()
+{
+    Forum app;
+    QStringList many;
+    for (int i = 0; i < 300; ++i)
+        many << QStringLiteral("%1~01.01.2026~1~Ali~Konu %1~1").arg(i);
+    app.open(many.join('|'));
+    SSSList* list = app.page->list();
+    QVERIFY(list->builtRows() > 10);
+    QVERIFY(list->builtRows() < 30);
+    const qreal s = app.s();
+    const qreal lastBottom = (20 + 299 * 140 + 130) * s;
+    QVERIFY(list->scrollList()->contentHeight() >= lastBottom);
+    list->scrollList()->listeyiSonaGetir();
+    QVERIFY(app.platform.settle());
+    QCOMPARE(list->builtRows(), 300);
+    const auto rows = app.rows();
+    QCOMPARE(rows.last()->index, 299);
+    QCOMPARE(rows.last()->y(), (20 + 299 * 140) * s);
+    QCOMPARE(rows.last()->title_txt->text(), QString("Konu 299"));
+    Tap::at(Forum::onStage(rows.last()).center());
+    QVERIFY(app.platform.settle());
+    QCOMPARE(app.recorder->ids.last(), QString("SSSOkuStart"));
+    QCOMPARE(SSS_db::list_selected, 299);
+
+    // A rebuild starts again from the top with the rows in view only.
+    app.navigate("SSSOku", "SSSOkuClose");
+    QVERIFY(list->builtRows() < 30);
+    QCOMPARE(list->container->y(), 100 * s);
 }
 
 // Opening, leaving and opening again puts two loads out; the first one's reply, whenever it
