@@ -30,13 +30,8 @@ struct Road : DemoRoad {
     SSS* forum() const { return screen<SSS>(QStringLiteral("SSS")); }
     SSSOku* thread() const { return screen<SSSOku>(QStringLiteral("SSSOku")); }
     int rows() const { return forum()->list()->isVisible() ? forum()->list()->list_mc->numChildren() : 0; }
-    int bubbles() const
-    {
-        int count = 0;
-        for (DisplayObject* child : thread()->list()->list_mc->children())
-            count += qobject_cast<SSSOkuListClip*>(child) != nullptr;
-        return count;
-    }
+    // The answers the thread shows (drawn as the list reaches them).
+    int bubbles() const { return int(SSS_db::read_ar.size()) - 1; }
     bool threadLoaded() const { return shown("SSSOku") && thread()->replyBar()->isVisible(); }
     bool dialogSays(const QString& message) const
     {

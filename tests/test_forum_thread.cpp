@@ -232,9 +232,16 @@ void TestForumThread::longTopicWrapsWhole()
     ScrollList* scroll = app.page->list()->scrollList();
     QVERIFY(scroll);
     QCOMPARE(app.page->list()->container->y(), 100 * GeneralSettings::scaleFactor);
-    QVERIFY(scroll->contentHeight() > Thread::onStage(app.bubbles().last()).bottom() - 100 * GeneralSettings::scaleFactor);
+    // The answers below the long header are drawn once the list reaches them.
+    QVERIFY(app.page->list()->rowsDrawn() < 6);
     scroll->listeyiSonaGetir();
-    QVERIFY(Thread::onStage(app.bubbles().last()->bubble).bottom() <= scroll->visibleRect().bottom());
+    QVERIFY(app.platform.settle());
+    QCOMPARE(app.page->list()->rowsDrawn(), 6);
+    QCOMPARE(app.bubbles().size(), 6);
+    const SSSOkuListClip* last = app.bubbles().last();
+    QCOMPARE(last->msg_txt->text(), QString("Cevap 5"));
+    QVERIFY(Thread::onStage(last->bubble).bottom() <= scroll->visibleRect().bottom());
+    QVERIFY(Thread::onStage(last->bubble).bottom() > scroll->visibleRect().bottom() - 40 * GeneralSettings::scaleFactor);
 }
 
 void TestForumThread::answerChecks_data()

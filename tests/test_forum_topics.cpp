@@ -265,14 +265,14 @@ void TestForumTopics::longListDrawsRowsAsTheyComeIntoView()
         many << QStringLiteral("%1~01.01.2026~1~Ali~Konu %1~1").arg(i);
     app.open(many.join('|'));
     SSSList* list = app.page->list();
-    QVERIFY(list->builtRows() > 10);
-    QVERIFY(list->builtRows() < 30);
+    QVERIFY(list->rowsDrawn() > 10);
+    QVERIFY(list->rowsDrawn() < 30);
     const qreal s = app.s();
     const qreal lastBottom = (20 + 299 * 140 + 130) * s;
     QVERIFY(list->scrollList()->contentHeight() >= lastBottom);
     list->scrollList()->listeyiSonaGetir();
     QVERIFY(app.platform.settle());
-    QCOMPARE(list->builtRows(), 300);
+    QCOMPARE(list->rowsDrawn(), 300);
     const auto rows = app.rows();
     QCOMPARE(rows.last()->index, 299);
     QCOMPARE(rows.last()->y(), (20 + 299 * 140) * s);
@@ -284,7 +284,7 @@ void TestForumTopics::longListDrawsRowsAsTheyComeIntoView()
 
     // A rebuild starts again from the top with the rows in view only.
     app.navigate("SSSOku", "SSSOkuClose");
-    QVERIFY(list->builtRows() < 30);
+    QVERIFY(list->rowsDrawn() < 30);
     QCOMPARE(list->container->y(), 100 * s);
 }
 

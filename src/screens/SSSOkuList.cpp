@@ -74,13 +74,21 @@ void SSSOkuList::listLoader()
     const qreal headerBottom = topMenuLoader();
     const qreal bubbleWidth = screenWidth() - BUBBLE_LESS * s;
     const qreal nameLine = SSSOkuListClip::nameLineHeight();
+    // Each bubble's place, measured before any is drawn; the list draws them as they near the view.
+    TextLabel probe;
+    QList<qreal> tops;
     qreal top = headerBottom + MARGIN * s;
+    qreal bottom = headerBottom;
     for (int i = 1; i < SSS_db::read_ar.size(); ++i) {
-        auto* clip = new SSSOkuListClip(i, bubbleWidth, nameLine);
-        clip->setPos(MARGIN * s, top);
-        addRow(clip);
-        top = clip->y() + clip->bubbleBottom() + (NAME_LINE_GAP - NAME_LINE_TOP) * s;
+        tops << top;
+        bottom = top + SSSOkuListClip::bubbleBottomFor(i, bubbleWidth, nameLine, probe);
+        top = bottom + (NAME_LINE_GAP - NAME_LINE_TOP) * s;
     }
-    drawFiller(rowsBottom() + MARGIN * s, screenHeight() - GeneralSettings::scaled(ReplyBar::HEIGHT + 10));
+    drawFiller(bottom + MARGIN * s, screenHeight() - GeneralSettings::scaled(ReplyBar::HEIGHT + 10));
+    addRowsInView(tops, [=](int i) {
+        auto* clip = new SSSOkuListClip(i + 1, bubbleWidth, nameLine);
+        clip->setPos(MARGIN * s, tops.at(i));
+        return clip;
+    });
     finishBuild();
 }

@@ -34,13 +34,36 @@ qreal SSSOkuListClip::nameLineHeight()
 
 qreal SSSOkuListClip::bubbleBottom() const { return bubble ? bubble->y() + bubble->height() : 0; }
 
+bool SSSOkuListClip::isOwn(const QString& senderId) { return senderId == User_db::IDENT_ID; }
+
+// An own text is right-aligned to end 30 inside the bubble; it is wrapped 10 narrower than
+// another's, so that a full line still starts inside the bubble: white ink beyond its edge would
+// be lost on the white page.
+qreal SSSOkuListClip::textWidthIn(bool own, qreal bubbleWidth)
+{
+    const qreal s = GeneralSettings::scaleFactor;
+    return own ? bubbleWidth - (OWN_TEXT_RIGHT + 10) * s : bubbleWidth - 20 * s;
+}
+
+qreal SSSOkuListClip::bubbleBottomFor(int index, qreal bubbleWidth, qreal nameLine, TextLabel& probe)
+{
+    if (index < 1 || index >= SSS_db::read_ar.size())
+        return 0;
+    const SSSReadRecord& entry = SSS_db::read_ar.at(index);
+    const qreal s = GeneralSettings::scaleFactor;
+    CreateTextField::action(&probe, entry.msg, FontSettings::textSize(29), QStringLiteral("left"),
+                            FontSettings::regularFont, textWidthIn(isOwn(entry.senderId), bubbleWidth), 0, 0, 0,
+                            Qt::white);
+    return NAME_TOP * s + nameLine + probe.textHeight() + 2 * TEXT_PADDING * s;
+}
+
 void SSSOkuListClip::addedToStage()
 {
     if (index < 1 || index >= SSS_db::read_ar.size())
         return;
     const SSSReadRecord entry = SSS_db::read_ar.at(index);
     const qreal s = GeneralSettings::scaleFactor;
-    own = entry.senderId == User_db::IDENT_ID;
+    own = isOwn(entry.senderId);
     const qreal left = own ? OWN_OFFSET * s : 0;
 
     name_txt = new TextLabel(QStringLiteral("name_txt"));
@@ -55,11 +78,8 @@ void SSSOkuListClip::addedToStage()
     // The bubble starts one line of the name's face below the name line's top.
     const qreal bubbleTop = NAME_TOP * s + m_nameLine;
 
-    // An own text is right-aligned to end 30 inside the bubble; it is wrapped 10 narrower than
-    // another's, so that a full line still starts inside the bubble: white ink beyond its edge
-    // would be lost on the white page.
     msg_txt = new TextLabel(QStringLiteral("msg_txt"));
-    const qreal textWidth = own ? m_width - (OWN_TEXT_RIGHT + 10) * s : m_width - 20 * s;
+    const qreal textWidth = textWidthIn(own, m_width);
     const qreal textLeft = own ? left + m_width - OWN_TEXT_RIGHT * s - textWidth : left + OTHER_TEXT_LEFT * s;
     CreateTextField::action(msg_txt, entry.msg, FontSettings::textSize(29),
                             own ? QStringLiteral("right") : QStringLiteral("left"), FontSettings::regularFont,

@@ -26,6 +26,9 @@ public:
 
     // The bubble's foot in the clip's coordinates.
     qreal bubbleBottom() const;
+    // What bubbleBottom will be for entry index once drawn, measured with probe (a label any
+    // caller may reuse), so a list can place its bubbles before drawing them.
+    static qreal bubbleBottomFor(int index, qreal bubbleWidth, qreal nameLineHeight, TextLabel& probe);
 
     static inline const QColor OWN_FILL{0x87, 0xBB, 0x71};
     static inline const QColor OTHER_FILL{0x77, 0xA7, 0xD4};
@@ -35,6 +38,10 @@ protected:
     void addedToStage() override;
 
 private:
+    static bool isOwn(const QString& senderId);
+    // The text's wrapping width in a bubble of that width.
+    static qreal textWidthIn(bool own, qreal bubbleWidth);
+
     qreal m_width;
     qreal m_nameLine;
 };
