@@ -16,22 +16,34 @@
 #include "platform/Platform.h"
 #include "screens/ActivationCode.h"
 #include "screens/Agreement.h"
+#include "screens/Ajanda.h"
 #include "screens/AnaSayfa.h"
+#include "screens/Anket.h"
+#include "screens/AnketOku.h"
 #include "screens/Bakim.h"
+#include "screens/Bildirim.h"
 #include "screens/BildirimAyarlari.h"
 #include "screens/Forgot.h"
 #include "screens/Help.h"
 #include "screens/Hesabim.h"
+#include "screens/HesapMakinesi.h"
+#include "screens/Ilan.h"
+#include "screens/IlanOku.h"
 #include "screens/Inbox.h"
 #include "screens/InboxMenu.h"
 #include "screens/InboxNew.h"
 #include "screens/InboxRead.h"
+#include "screens/Kurum.h"
+#include "screens/KurumOku.h"
 #include "screens/Login.h"
+#include "screens/Mevzuat.h"
 #include "screens/PasswordChange.h"
 #include "screens/Register.h"
 #include "screens/SSS.h"
 #include "screens/SSSOku.h"
 #include "screens/StandInScreen.h"
+#include "screens/Uyari.h"
+#include "screens/Videolar.h"
 #include "screens/Welcome.h"
 #include "settings/GeneralSettings.h"
 #include "utils/AppSharedObject.h"
@@ -153,26 +165,26 @@ const QList<StartProject::ScreenRow>& StartProject::screenTable()
         {QStringLiteral("ActivationCode"), make<ActivationCode>, N::AktivasyonClose, 0, 0},
         {QStringLiteral("AnaSayfa"), make<AnaSayfa>, {}, 18, 0},
         {QStringLiteral("Hesabim"), make<Hesabim>, N::HesabimClose, 1, 19},
-        {QStringLiteral("HesapMakinesi"), standIn(QStringLiteral("HesapMakinesi")), N::HesapClose, 2, 17},
+        {QStringLiteral("HesapMakinesi"), make<HesapMakinesi>, N::HesapClose, 2, 17},
         {QStringLiteral("Inbox"), make<Inbox>, N::InboxClose, 10, 4},
         {QStringLiteral("InboxMenu"), make<InboxMenu>, N::InboxMenuClose, 26, 5},
         {QStringLiteral("InboxRead"), make<InboxRead>, N::InboxReadClose, 11, 3},
-        {QStringLiteral("Ilan"), standIn(QStringLiteral("Ilan")), N::IsIlanClose, 9, 22},
-        {QStringLiteral("IlanOku"), standIn(QStringLiteral("IlanOku")), N::IlanOkuClose, 19, 21},
-        {QStringLiteral("Mevzuat"), standIn(QStringLiteral("Mevzuat")), N::MevzuatClose, 21, 20},
-        {QStringLiteral("Kurum"), standIn(QStringLiteral("Kurum")), N::KurumClose, 22, 24},
-        {QStringLiteral("KurumOku"), standIn(QStringLiteral("KurumOku")), N::KurumOkuClose, 23, 23},
+        {QStringLiteral("Ilan"), make<Ilan>, N::IsIlanClose, 9, 22},
+        {QStringLiteral("IlanOku"), make<IlanOku>, N::IlanOkuClose, 19, 21},
+        {QStringLiteral("Mevzuat"), make<Mevzuat>, N::MevzuatClose, 21, 20},
+        {QStringLiteral("Kurum"), make<Kurum>, N::KurumClose, 22, 24},
+        {QStringLiteral("KurumOku"), make<KurumOku>, N::KurumOkuClose, 23, 23},
         {QStringLiteral("Kurs"), standIn(QStringLiteral("Kurs")), N::KursClose, 8, 7},
         {QStringLiteral("BildirimAyarlari"), make<BildirimAyarlari>, N::BildirimAyarlari1Close, 24, 13},
-        {QStringLiteral("Videolar"), standIn(QStringLiteral("Videolar")), N::VideoClose, 25, 16},
-        {QStringLiteral("Uyari"), standIn(QStringLiteral("Uyari")), N::UyariClose, 7, 26},
+        {QStringLiteral("Videolar"), make<Videolar>, N::VideoClose, 25, 16},
+        {QStringLiteral("Uyari"), make<Uyari>, N::UyariClose, 7, 26},
         {QStringLiteral("Etkinlik"), standIn(QStringLiteral("Etkinlik")), N::EtkinlikClose, 6, 9},
         {QStringLiteral("EtkinlikOku"), standIn(QStringLiteral("EtkinlikOku")), N::EtkinlikOkuClose, 13, 8},
         {QStringLiteral("KursOku"), standIn(QStringLiteral("KursOku")), N::KursOkuClose, 14, 6},
-        {QStringLiteral("Bildirim"), standIn(QStringLiteral("Bildirim")), N::BildirimClose, 15, 12},
-        {QStringLiteral("Anket"), standIn(QStringLiteral("Anket")), N::AnketClose, 5, 11},
-        {QStringLiteral("AnketOku"), standIn(QStringLiteral("AnketOku")), N::AnketOkuClose, 17, 10},
-        {QStringLiteral("Ajanda"), standIn(QStringLiteral("Ajanda")), N::AjandaClose, 4, 25},
+        {QStringLiteral("Bildirim"), make<Bildirim>, N::BildirimClose, 15, 12},
+        {QStringLiteral("Anket"), make<Anket>, N::AnketClose, 5, 11},
+        {QStringLiteral("AnketOku"), make<AnketOku>, N::AnketOkuClose, 17, 10},
+        {QStringLiteral("Ajanda"), make<Ajanda>, N::AjandaClose, 4, 25},
         {QStringLiteral("SSS"), make<SSS>, N::SSSClose, 3, 15},
         {QStringLiteral("SSSOku"), make<SSSOku>, N::SSSOkuClose, 16, 14},
         {QStringLiteral("Agreement"), make<Agreement>, N::AgreementClose, 0, 0},
@@ -557,6 +569,7 @@ void StartProject::startPush()
 {
     User_db::TOKEN.clear();
     User_db::TOKEN_SUCCESS = QStringLiteral("0");
+    GeneralSettings::PUSH_RUNNING = false;
     PushClient* push = Platform::current().push;
     if (!push || !push->supported() || !push->notificationsAvailable())
         return;
@@ -584,6 +597,7 @@ void StartProject::startPush()
     handlers.resumedFromNotification = guarded(&StartProject::onNotification);
     handlers.alertDismissed = guarded(&StartProject::onAlertDismissed);
     push->start(GeneralSettings::PUSH_APP_ID, GeneralSettings::PUSH_SENDER, true, std::move(handlers));
+    GeneralSettings::PUSH_RUNNING = true;
 }
 
 void StartProject::loadTags()

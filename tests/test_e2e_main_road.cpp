@@ -60,7 +60,7 @@ struct Road : DemoRoad {
         QCOMPARE(Menu_db::list_ar.last().id, 15);   // the SİM certificate has 12 days left
         QCOMPARE(Menu_db::list_ar.at(10).id, 12);   // the profile allows the job ads
         QCOMPARE(badge(1), QStringLiteral("3"));    // 2 + 1 unread
-        QCOMPARE(badge(4), QStringLiteral("2"));
+        QCOMPARE(badge(4), QStringLiteral("4"));   // the four open surveys
         QCOMPARE(badge(6), QStringLiteral("2"));
         QCOMPARE(badge(2), QString());
         QCOMPARE(User_db::NAME, QStringLiteral("Mehmet Yılmaz"));

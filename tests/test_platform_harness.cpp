@@ -292,19 +292,22 @@ void TestPlatformHarness::dialogPickerAndNumberEntry()
 {
     TestPlatform p;
     QList<int> picked;
-    p.dialogs.pick("Birim", {"mm", "cm", "m"}, 1, [&](int index) { picked << index; });
+    p.dialogs.pick("Birim", {"mm", "cm", "m"}, 1, "Seç", "Vazgeç", [&](int index) { picked << index; });
     QCOMPARE(p.dialogs.current().selected, 1);
+    QCOMPARE(p.dialogs.current().labels, (QStringList{"Seç", "Vazgeç"}));
     QVERIFY(p.dialogs.choose(2));
-    p.dialogs.pick("Birim", {"mm", "cm"}, 0, [&](int index) { picked << index; });
+    p.dialogs.pick("Birim", {"mm", "cm"}, 0, "Seç", "Vazgeç", [&](int index) { picked << index; });
     p.dialogs.closePicker();
     QCOMPARE(p.dialogs.closedPickers, 1);
     QCOMPARE(picked, QList<int>{2});
 
     QList<QPair<bool, QString>> entered;
     auto record = [&](bool ok, const QString& text) { entered.append({ok, text}); };
-    p.dialogs.numberEntry("Değer", "Bir sayı giriniz", "Tamam", "Vazgeç", record);
+    p.dialogs.numberEntry("Değer", "Bir sayı giriniz", "Tamam", "Vazgeç", "5", 3, record);
+    QCOMPARE(p.dialogs.current().text, QString("5"));
+    QCOMPARE(p.dialogs.current().maxDigits, 3);
     QVERIFY(p.dialogs.enter("12,5"));
-    p.dialogs.numberEntry("Değer", "Bir sayı giriniz", "Tamam", "Vazgeç", record);
+    p.dialogs.numberEntry("Değer", "Bir sayı giriniz", "Tamam", "Vazgeç", QString(), 0, record);
     QVERIFY(p.dialogs.cancel());
     QCOMPARE(entered, (QList<QPair<bool, QString>>{{true, "12,5"}, {false, ""}}));
 }
