@@ -131,6 +131,16 @@ def rows(runs):
     timed("Thread, 1,000 bubbles, build and paint", "BM_InboxReadList_Build/1000", "BM_List_Build_Floor/1000",
           "≤ 50 ms", lambda a, f: a <= 50)
 
+    # The forum's lists against the plain list floors of the same number of rows.
+    timed("100-topic forum list, build and paint", "BM_SSSList_Build/100", "BM_List_Build_Floor/100",
+          "≤ 8 ms", lambda a, f: a <= 8)
+    timed("1,000-topic forum list, build and paint", "BM_SSSList_Build/1000", "BM_List_Build_Floor/1000",
+          "≤ 50 ms", lambda a, f: a <= 50)
+    timed("One scroll frame, 1,000 forum topics", "BM_SSSList_ScrollFrame", "BM_List_ScrollFrame_Floor",
+          "≤ 8 ms", lambda a, f: a <= 8)
+    timed("Forum thread of 1,000 answers, build and paint", "BM_SSSOkuList_Build/1000", "BM_List_Build_Floor/1000",
+          "≤ 50 ms", lambda a, f: a <= 50)
+
     app, base = find(runs, "BM_Reply_Read"), find(runs, "BM_Reply_Read_Floor")
     if app and base and "error" not in app and "error" not in base:
         a, f = app["items_per_second"], base["items_per_second"]

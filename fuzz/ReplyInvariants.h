@@ -9,6 +9,7 @@
 #include "data/Inbox_db.h"
 #include "data/Kurum_db.h"
 #include "data/Mevzuat_db.h"
+#include "data/SSS_db.h"
 #include "data/Tags_db.h"
 #include "data/Teknik_db.h"
 #include "data/User_db.h"
@@ -173,6 +174,11 @@ private:
         }
         if (std::isnan(left) && !(up && down))
             return QStringLiteral("the unread total left is no number");
+        // The forum: one topic per record; a thread's entry per record, the topic only from the
+        // piece before the first "|".
+        problem = checkForum(reply, records);
+        if (!problem.isEmpty())
+            return problem;
 
         const bool jobAds = User_db::readProfile(reply);
         if (!jobAds && single.size() < 18)
@@ -283,6 +289,30 @@ private:
             const TeknikRecord& b = Teknik_db::list_ar.at(i);
             if (b.group < a.group || (b.group == a.group && b.name < a.name))
                 return QStringLiteral("the technical documents are out of order");
+        }
+        return {};
+    }
+
+    static QString checkForum(const QString& reply, const QList<ReplyRecord>& records)
+    {
+        SSS_db::readTopics(reply);
+        if (SSS_db::list_ar.size() != records.size())
+            return QStringLiteral("the forum topics are not one per record");
+        for (qsizetype i = 0; i < records.size(); ++i)
+            if (SSS_db::list_ar.at(i).id != records.at(i).field(0) || SSS_db::list_ar.at(i).msg != records.at(i).field(4))
+                return QStringLiteral("forum topic %1 is not its record").arg(i);
+        SSS_db::readThread(reply);
+        if (SSS_db::read_ar.size() != records.size())
+            return QStringLiteral("the thread entries are not one per record");
+        const bool topicPiece = !records.isEmpty() && !reply.startsWith(ServiceReply::RECORD_SEPARATOR);
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const SSSReadRecord& entry = SSS_db::read_ar.at(i);
+            const bool topic = i == 0 && topicPiece;
+            if (topic ? (!entry.msgId.isEmpty() || entry.title != records.at(i).field(3))
+                      : (entry.msgId != records.at(i).field(0) || !entry.title.isEmpty()))
+                return QStringLiteral("thread entry %1 has the wrong layout").arg(i);
+            if (entry.msg != records.at(i).field(4))
+                return QStringLiteral("thread entry %1 lost its text").arg(i);
         }
         return {};
     }

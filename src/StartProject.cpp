@@ -24,6 +24,7 @@
 #include "screens/Bildirim.h"
 #include "screens/BildirimAyarlari.h"
 #include "screens/Forgot.h"
+#include "screens/Help.h"
 #include "screens/Hesabim.h"
 #include "screens/HesapMakinesi.h"
 #include "screens/Ilan.h"
@@ -38,6 +39,8 @@
 #include "screens/Mevzuat.h"
 #include "screens/PasswordChange.h"
 #include "screens/Register.h"
+#include "screens/SSS.h"
+#include "screens/SSSOku.h"
 #include "screens/StandInScreen.h"
 #include "screens/Uyari.h"
 #include "screens/Videolar.h"
@@ -182,12 +185,12 @@ const QList<StartProject::ScreenRow>& StartProject::screenTable()
         {QStringLiteral("Anket"), make<Anket>, N::AnketClose, 5, 11},
         {QStringLiteral("AnketOku"), make<AnketOku>, N::AnketOkuClose, 17, 10},
         {QStringLiteral("Ajanda"), make<Ajanda>, N::AjandaClose, 4, 25},
-        {QStringLiteral("SSS"), standIn(QStringLiteral("SSS")), N::SSSClose, 3, 15},
-        {QStringLiteral("SSSOku"), standIn(QStringLiteral("SSSOku")), N::SSSOkuClose, 16, 14},
+        {QStringLiteral("SSS"), make<SSS>, N::SSSClose, 3, 15},
+        {QStringLiteral("SSSOku"), make<SSSOku>, N::SSSOkuClose, 16, 14},
         {QStringLiteral("Agreement"), make<Agreement>, N::AgreementClose, 0, 0},
         {QStringLiteral("InboxNew"), make<InboxNew>, N::InboxNewClose, 12, 2},
         {QStringLiteral("PasswordChange"), make<PasswordChange>, N::ParolaDegistirClose, 20, 18},
-        {QStringLiteral("Help"), standIn(QStringLiteral("Help")), N::HelpClose, 27, 27},
+        {QStringLiteral("Help"), make<Help>, N::HelpClose, 27, 27},
         {QStringLiteral("PickerList"), make<PickerList>, N::PickerClose, 0, 1},
         {QStringLiteral("Loader"), make<Loader>, {}, 0, 0},
         {QStringLiteral("Bakim"), make<Bakim>, {}, 0, 0},

@@ -281,6 +281,38 @@ private slots:
         }
     }
 
+    // The cut is found without measuring every beginning; at any width it is still the longest
+    // beginning that fits with "...", measured on its own, or the whole text when every one fits.
+    void textLengthAtEveryWidth()
+    {
+        // The second is kerned hard before "." (a beginning with "..." after it is narrower than
+        // the same beginning inside the text).
+        for (const QString& text : {QStringLiteral("Yangın tesisatı projelerinde sprinkler hesabı için yerel yönetmelik"),
+                                    QStringLiteral("YAYVAN TAVAY YTV LTY AVY. TYPOY VAY")})
+        for (const int size : {28, 47}) {
+            TextLabel label;
+            label.setWrap(false);
+            QFont font("Open Sans");
+            font.setPixelSize(size);
+            label.setFont(font);
+            TextLabel probe;
+            probe.setWrap(false);
+            probe.setFont(font);
+            const auto tooWide = [&](qsizetype length, qreal maxWidth) {
+                probe.setText(text.left(length) + "...");
+                return probe.textWidth() >= maxWidth;
+            };
+            for (qreal maxWidth = 10; maxWidth < 2200; maxWidth += 3.7) {
+                qsizetype first = 0;
+                while (first < text.size() && !tooWide(first, maxWidth))
+                    ++first;
+                const QString expected = first < text.size() ? text.left(qMax<qsizetype>(0, first - 1)) + "..." : text;
+                FormatUtil::textLength(&label, text, maxWidth);
+                QCOMPARE(label.text(), expected);
+            }
+        }
+    }
+
     // Labels wrap at their width; a cut to that width must still leave one line with "...".
     void textLengthCutsAWrappingLabel()
     {

@@ -10,6 +10,7 @@
 #include "data/Inbox_db.h"
 #include "data/Kurs_db.h"
 #include "data/Menu_db.h"
+#include "data/SSS_db.h"
 #include "data/Tags_db.h"
 #include "data/User_db.h"
 #include "data/Uyari_db.h"
@@ -104,6 +105,9 @@ private slots:
         Videolar_db::list_refresh = false;
         Uyari_db::list_refresh = false;
         Inbox_db::readContactList("9~X");
+        SSS_db::readTopics("1~d~2~n~t~0");
+        SSS_db::readThread("d~2~n~t~m");
+        SSS_db::list_selected = 0;
         GeneralSettings::LOCALE_TEST = true;
         GeneralSettings::scaleFactor = 0.5;
         AppScene::PICKER_LIST = reinterpret_cast<DisplayObject*>(this);
@@ -135,11 +139,61 @@ private slots:
         QCOMPARE(Inbox_db::new_ar.size(), 6);
         QCOMPARE(Inbox_db::kime_id, QStringLiteral("0"));
         QCOMPARE(Inbox_db::list_selected, -1);
+        QVERIFY(SSS_db::list_ar.isEmpty());
+        QVERIFY(SSS_db::read_ar.isEmpty());
+        QCOMPARE(SSS_db::list_selected, -1);
+        QCOMPARE(SSS_db::selectedId(), QString());
         QVERIFY(!GeneralSettings::LOCALE_TEST);
         QCOMPARE(GeneralSettings::scaleFactor, 0.0);
         QCOMPARE(GeneralSettings::DOMAIN, QStringLiteral(ZUK_SERVICE_URL));
         QCOMPARE(GeneralSettings::IMG_PATH, QStringLiteral(ZUK_IMAGE_URL));
         QCOMPARE(AppScene::PICKER_LIST, nullptr);
+    }
+
+    // Topics count their fields from 0 here: id, date, author's id, name, title, read flag.
+    void forumTopics()
+    {
+        SSS_db::readTopics("|f1~f2~f3~f4~f5~f6||g1~g2|");
+        QCOMPARE(SSS_db::list_ar.size(), 2);
+        const SSSRecord& first = SSS_db::list_ar.at(0);
+        QCOMPARE(QStringList({first.id, first.tarih, first.senderId, first.name, first.msg, first.okundu}),
+                 QStringList({"f1", "f2", "f3", "f4", "f5", "f6"}));
+        const SSSRecord& shortOne = SSS_db::list_ar.at(1);
+        QCOMPARE(QStringList({shortOne.id, shortOne.tarih, shortOne.name, shortOne.msg}), QStringList({"g1", "g2", "", ""}));
+        SSS_db::list_selected = 1;
+        QCOMPARE(SSS_db::selectedId(), QString("g1"));
+        SSS_db::list_selected = 2;
+        QCOMPARE(SSS_db::selectedId(), QString());
+        SSS_db::readTopics("");
+        QVERIFY(SSS_db::list_ar.isEmpty());
+    }
+
+    // Each entry as msgId, senderId, senderName, tarih, title, msg.
+    void forumThread_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QList<QStringList>>("entries");
+        const QStringList topic = {"", "t2", "t3", "t1", "t4", "t5"};
+        const QStringList answer = {"a1", "a3", "a4", "a2", "", "a5"};
+        QTest::newRow("topic and answer") << "t1~t2~t3~t4~t5|a1~a2~a3~a4~a5" << QList<QStringList>{topic, answer};
+        QTest::newRow("empty pieces keep the layout of their place")
+            << "t1~t2~t3~t4~t5|||a1~a2~a3~a4~a5|" << QList<QStringList>{topic, answer};
+        QTest::newRow("leading bar: answers only") << "|a1~a2~a3~a4~a5|a1~a2~a3~a4~a5"
+                                                   << QList<QStringList>{answer, answer};
+        QTest::newRow("short records") << "t1~t2|a1" << QList<QStringList>{{"", "t2", "", "t1", "", ""},
+                                                                         {"a1", "", "", "", "", ""}};
+        QTest::newRow("nothing") << "" << QList<QStringList>();
+    }
+
+    void forumThread()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QList<QStringList>, entries);
+        SSS_db::readThread(reply);
+        QList<QStringList> read;
+        for (const SSSReadRecord& e : std::as_const(SSS_db::read_ar))
+            read << QStringList({e.msgId, e.senderId, e.senderName, e.tarih, e.title, e.msg});
+        QCOMPARE(read, entries);
     }
 
     void builtInOffices()

@@ -9,6 +9,7 @@
 #include "data/Kurum_db.h"
 #include "data/Menu_db.h"
 #include "data/Mevzuat_db.h"
+#include "data/SSS_db.h"
 #include "data/Tags_db.h"
 #include "data/Teknik_db.h"
 #include "data/User_db.h"
@@ -38,4 +39,5 @@ void Holders::resetAll()
     Mevzuat_db::reset();
     Teknik_db::reset();
     Videolar_db::reset();
+    SSS_db::reset();
 }

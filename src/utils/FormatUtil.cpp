@@ -181,6 +181,24 @@ qreal FormatUtil::getTotalFontHeight(const NativeTextField* field)
     return metrics.ascent() + metrics.descent();
 }
 
+namespace {
+// The width of "..." in that font as a label measures it; the labels of a list share a few fonts.
+qreal dotsWidth(const QFont& font)
+{
+    static QHash<QString, qreal> widths;
+    const QString key = font.key();
+    auto it = widths.find(key);
+    if (it == widths.end()) {
+        TextLabel measure;
+        measure.setFont(font);
+        measure.setWrap(false);
+        measure.setText(QStringLiteral("..."));
+        it = widths.insert(key, measure.textWidth());
+    }
+    return *it;
+}
+}  // namespace
+
 void FormatUtil::textLength(TextLabel* label, const QString& text, qreal maxWidth)
 {
     if (!label)
@@ -196,14 +214,42 @@ void FormatUtil::textLength(TextLabel* label, const QString& text, qreal maxWidt
     for (qsizetype i = 0; i < text.size(); ++i)
         if (i == 0 || !text.at(i - 1).isHighSurrogate())
             cuts.append(i);
-    for (qsizetype k = 0; k < cuts.size(); ++k) {
+    // The first cut whose beginning with "..." no longer fits. A longer beginning is never
+    // narrower, so the label lays out the whole text once, its line tells about where that cut
+    // lies, and only the cuts next to it are measured on their own (a beginning with "..." can
+    // be kerned unlike the same beginning inside the text): a list of long titles would
+    // otherwise lay each title out once per character.
+    const auto tooWide = [&](qsizetype k) {
         label->setText(text.left(cuts[k]) + dots);
-        if (label->textWidth() >= maxWidth) {
-            label->setText(text.left(k > 0 ? cuts[k - 1] : 0) + dots);
-            return;
-        }
-    }
+        return label->textWidth() >= maxWidth;
+    };
+    const qsizetype count = cuts.size();
+    const qreal dots_w = dotsWidth(label->font());
     label->setText(text);
+    // Every beginning stops at least a glyph short of the whole text, more than any kerning
+    // can add: with room for "..." after the whole text, every one fits.
+    if (count == 0 || label->textWidth() + dots_w < maxWidth)
+        return;
+
+    const auto endsAt = [&](qsizetype k) { return label->cursorX(int(cuts[k])) + dots_w; };
+    qsizetype first = std::lower_bound(cuts.cbegin(), cuts.cend(), qsizetype(label->cursorAt(maxWidth - dots_w)))
+                    - cuts.cbegin();
+    while (first < count && endsAt(first) < maxWidth)
+        ++first;
+    while (first > 0 && endsAt(first - 1) >= maxWidth)
+        --first;
+    // Measured: moved to the exact cut, the check made last mostly being the text that stays.
+    if (first < count && !tooWide(first)) {
+        ++first;
+        while (first < count && !tooWide(first))
+            ++first;
+    }
+    while (first > 0 && tooWide(first - 1))
+        --first;
+    if (first < count)
+        label->setText(text.left(first > 0 ? cuts[first - 1] : 0) + dots);
+    else
+        label->setText(text);
 }
 
 QString FormatUtil::monthText(const QString& month)

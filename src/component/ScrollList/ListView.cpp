@@ -9,6 +9,9 @@ ListView::ListView(const QString& name) : Screen(name)
     addChild(container);
     list_mc = new DisplayObject(QStringLiteral("list_mc"));
     container->addChild(list_mc);
+    // The scrolling list moves the container; rows given to addRowsInView are drawn as they near
+    // the view.
+    connect(container, &QGraphicsObject::yChanged, this, [this] { drawRowsInView(); });
 }
 
 ListView::~ListView() = default;
@@ -36,6 +39,10 @@ void ListView::deleteList()
     // as part of a drag until it ended.
     if (m_scroll)
         m_scroll->stopMoving();
+    // The rows going are not drawn further when the container moves back to its top.
+    m_tops.clear();
+    m_make = nullptr;
+    m_drawn = 0;
     container->setY(containerTop());
     delete list_mc;
     list_mc = new DisplayObject(QStringLiteral("list_mc"));
@@ -58,6 +65,28 @@ void ListView::addRow(DisplayObject* row)
             return;
         clickBtn(row, static_cast<DataEvent&>(e).text());
     });
+}
+
+void ListView::addRowsInView(QList<qreal> tops, std::function<DisplayObject*(int)> make)
+{
+    m_tops = std::move(tops);
+    m_make = std::move(make);
+    m_drawn = 0;
+    drawRowsInView();
+}
+
+void ListView::drawRowsInView()
+{
+    if (!m_make)
+        return;
+    // The view's foot in the container's coordinates, and a screen more.
+    const qreal view = screenHeight() - titleBgHeight - titleBottomHeight;
+    const qreal wanted = containerTop() - container->y() + 2 * view;
+    while (m_drawn < m_tops.size() && m_tops.at(m_drawn) < wanted) {
+        DisplayObject* row = m_make(m_drawn);
+        ++m_drawn;
+        addRow(row);
+    }
 }
 
 void ListView::clickBtn(DisplayObject*, const QString& text)

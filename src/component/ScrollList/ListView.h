@@ -1,5 +1,7 @@
 #pragma once
 #include "screens/Screen.h"
+#include <QList>
+#include <functional>
 
 class DataEvent;
 class ScrollList;
@@ -36,6 +38,8 @@ public:
     // True while the list's current gesture is a drag (or its throw still glides).
     bool isMoving() const;
     ScrollList* scrollList() const { return m_scroll; }
+    // How many of the rows given to addRowsInView are drawn so far.
+    int rowsDrawn() const { return m_drawn; }
 
     DisplayObject* container = nullptr;
     DisplayObject* list_mc = nullptr;
@@ -65,11 +69,25 @@ protected:
     // containerHeight from the built container, then scrolListGuncelle().
     void finishBuild();
 
+    // Rows whose places are known before they are drawn (a long list): listLoader gives each
+    // row's top in the container and how to make row i, and draws the filler to the rows' foot.
+    // The rows near the view are drawn at once, the others in order as the list is scrolled
+    // towards them (addRow for each), so a rebuild costs what the view shows, not what the list
+    // holds.
+    void addRowsInView(QList<qreal> tops, std::function<DisplayObject*(int index)> make);
+
+
     qreal containerTop() const { return placedByScreen ? 0 : titleBgHeight; }
     qreal visibleHeight() const;
     static qreal screenWidth();
     static qreal screenHeight();
 
 private:
+    // Draws the rows down to a screen below the view's foot.
+    void drawRowsInView();
+    QList<qreal> m_tops;
+    std::function<DisplayObject*(int)> m_make;
+    int m_drawn = 0;
+
     ScrollList* m_scroll = nullptr;
 };

@@ -68,6 +68,22 @@ int TextLabel::lineCount() const
     return m_layout.lineCount();
 }
 
+qreal TextLabel::cursorX(int position) const
+{
+    ensureLayout();
+    if (m_layout.lineCount() == 0)
+        return 0;
+    return m_layout.lineAt(0).cursorToX(position);
+}
+
+int TextLabel::cursorAt(qreal x) const
+{
+    ensureLayout();
+    if (m_layout.lineCount() == 0)
+        return 0;
+    return m_layout.lineAt(0).xToCursor(x);
+}
+
 void TextLabel::ensureLayout() const
 {
     if (!m_layoutDirty)

@@ -30,6 +30,11 @@ public:
     qreal textWidth() const;    // the widest line
     qreal textHeight() const;   // all lines
     int lineCount() const;
+    // How far the first line's text reaches before that character position: the width of the
+    // text before it, on a label that does not wrap.
+    qreal cursorX(int position) const;
+    // The character position on the first line nearest to x, from the line's start.
+    int cursorAt(qreal x) const;
 
 protected:
     // What is laid out and drawn: the text itself, unless a label that shows it in another form

@@ -1,0 +1,127 @@
+// The demo member service's forum and suggestions: the topics and threads from the demo data in
+// the layouts the app reads, the data the screens are shown with, and new topics, answers and
+// suggestions accepted for a known member but never listed in the run.
+#include "DemoData.h"
+#include "DemoService.h"
+#include <QtTest>
+#include <memory>
+
+namespace {
+const QString MEMBER = QStringLiteral("10000000146");
+
+std::unique_ptr<DemoService> makeService()
+{
+    DemoData data;
+    if (!data.load(DemoData::defaultDir()))
+        return nullptr;
+    auto service = std::make_unique<DemoService>(std::move(data));
+    service->setLogging(false);
+    return service;
+}
+
+QString ask(DemoService& service, const QList<QPair<QString, QString>>& fields)
+{
+    return service.answer(DemoRequest(fields));
+}
+
+QStringList records(const QString& reply) { return reply.split('|', Qt::SkipEmptyParts); }
+}  // namespace
+
+class TestDemoForum : public QObject {
+    Q_OBJECT
+private slots:
+    void topicsAndThreads();
+    void sendsAreAcceptedButNotListed_data();
+    void sendsAreAcceptedButNotListed();
+    void suggestions_data();
+    void suggestions();
+};
+
+void TestDemoForum::topicsAndThreads()
+{
+    auto service = makeService();
+    QVERIFY(service);
+    QCOMPARE(ask(*service, {{"do", "forum"}, {"identid", "99999999999"}}), QString());
+
+    const QStringList topics = records(ask(*service, {{"do", "forum"}, {"identid", MEMBER}}));
+    QCOMPARE(topics.size(), 6);
+    int own = 0, withoutAnswers = 0, longest = 0, scrolls = 0;
+    QSet<QString> answerAuthors;
+    bool ownAnswer = false;
+    for (const QString& record : topics) {
+        const QStringList fields = record.split('~');
+        QCOMPARE(fields.size(), 6);   // id, date, author's id, name, title, read flag
+        own += fields[2] == MEMBER;
+        longest = qMax(longest, int(fields[4].size()));
+
+        const QStringList pieces = ask(*service, {{"do", "forumread"}, {"msgid", fields[0]}}).split('|');
+        QVERIFY(!pieces.first().isEmpty());
+        const QStringList head = pieces.first().split('~');
+        QCOMPARE(head.size(), 5);   // date, author's id, name, title, text
+        QCOMPARE(head[0], fields[1]);
+        QCOMPARE(head[3], fields[4]);
+        withoutAnswers += pieces.size() == 1;
+        scrolls += pieces.size() > 8;
+        for (const QString& piece : pieces.mid(1)) {
+            const QStringList answer = piece.split('~');
+            QCOMPARE(answer.size(), 5);   // id, date, author's id, name, text
+            answerAuthors << answer[2];
+            ownAnswer = ownAnswer || answer[2] == MEMBER;
+        }
+    }
+    QCOMPARE(own, 1);
+    QVERIFY(withoutAnswers >= 1);
+    QVERIFY(longest > 80);   // wider than its row at any size
+    QVERIFY(scrolls >= 1);
+    QVERIFY(ownAnswer);
+    QVERIFY(answerAuthors.size() >= 4);
+    QCOMPARE(ask(*service, {{"do", "forumread"}, {"msgid", "999"}}), QString());
+}
+
+void TestDemoForum::sendsAreAcceptedButNotListed_data()
+{
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QString>("replyId");
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("new topic") << MEMBER << "0" << "r=s";
+    QTest::newRow("answer") << MEMBER << "106" << "r=s";
+    QTest::newRow("unknown member") << "99999999999" << "106" << "r=x";
+    QTest::newRow("unknown topic") << MEMBER << "999" << "r=x";
+}
+
+void TestDemoForum::sendsAreAcceptedButNotListed()
+{
+    QFETCH(QString, sender);
+    QFETCH(QString, replyId);
+    QFETCH(QString, reply);
+    auto service = makeService();
+    QVERIFY(service);
+    const QString topicsBefore = ask(*service, {{"do", "forum"}, {"identid", MEMBER}});
+    const QString threadBefore = ask(*service, {{"do", "forumread"}, {"msgid", "106"}});
+    QCOMPARE(ask(*service, {{"do", "sendtoforum"}, {"sdr", sender}, {"sdrn", "Mehmet Yılmaz"},
+                            {"title", replyId == "0" ? "Yeni konu" : ""}, {"msg", "Metin"}, {"replyid", replyId}}),
+             reply);
+    QCOMPARE(ask(*service, {{"do", "forum"}, {"identid", MEMBER}}), topicsBefore);
+    QCOMPARE(ask(*service, {{"do", "forumread"}, {"msgid", "106"}}), threadBefore);
+}
+
+void TestDemoForum::suggestions_data()
+{
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("member") << MEMBER << "r=s";
+    QTest::newRow("unknown") << "99999999999" << "r=x";
+    QTest::newRow("none") << "" << "r=x";
+}
+
+void TestDemoForum::suggestions()
+{
+    QFETCH(QString, sender);
+    QFETCH(QString, reply);
+    auto service = makeService();
+    QVERIFY(service);
+    QCOMPARE(ask(*service, {{"do", "helpmsg"}, {"sdr", sender}, {"title", ""}, {"msg", "Öneri"}}), reply);
+}
+
+QTEST_MAIN(TestDemoForum)
+#include "test_demo_forum.moc"
