@@ -7,6 +7,7 @@
 #include "DemoRequest.h"
 #include "component/ScrollList/ListView.h"
 #include "data/Hesap_db.h"
+#include "data/SSS_db.h"
 #include "data/Tags_db.h"
 #include "data/User_db.h"
 #include "component/ReplyBar/ReplyBar.h"
@@ -23,6 +24,7 @@
 #include "screens/BildirimAyarlariList.h"
 #include "screens/BildirimList.h"
 #include "screens/FetchedListScreen.h"
+#include "screens/Help.h"
 #include "screens/Hesabim.h"
 #include "screens/HesapAlan.h"
 #include "screens/HesapDonati.h"
@@ -39,11 +41,16 @@
 #include "screens/InboxRead.h"
 #include "screens/InboxReadList.h"
 #include "screens/Login.h"
+#include "screens/SSS.h"
+#include "screens/SSSList.h"
+#include "screens/SSSOku.h"
+#include "screens/SSSOkuList.h"
 #include "screens/Uyari.h"
 #include "screens/UyariList.h"
 #include "screens/list/InboxListClip.h"
 #include "screens/list/InboxReadListClip.h"
 #include "screens/list/MenuListClip.h"
+#include "screens/list/SSSListClip.h"
 #include "support/DemoRoad.h"
 #include "support/Tap.h"
 #include "utils/AppSharedObject.h"
@@ -516,17 +523,57 @@ void TestE2eWalk::everyScreenOnce()
         QVERIFY(road.waitFor([&] { return road.gridBack(); }));
     }
 
+    // The forum: the member's own topic opened with its answers.
+    {
+        auto* forum = road.screen<SSS>(QStringLiteral("SSS"));
+        auto* topic = road.screen<SSSOku>(QStringLiteral("SSSOku"));
+        QVERIFY(road.openTile(7));
+        QVERIFY(road.waitFor([&] { return road.rows(forum->list()) == 6 && forum->yeni_btn->isVisible(); }));
+        QVERIFY(road.showing(QStringLiteral("SSS"), QStringLiteral("Ayşe Demir")));
+        road.picture(QStringLiteral("sss"));
+        int row = -1;
+        for (int i = 0; i < road.rows(forum->list()); ++i)
+            if (SSS_db::list_ar.value(static_cast<SSSListClip*>(road.row(forum->list(), i))->index).id == QLatin1String("108"))
+                row = i;
+        road.tapRow(forum->list(), row);
+        QVERIFY(road.waitFor([&] { return road.shown(QStringLiteral("SSSOku")) && topic->replyBar()->isVisible(); }));
+        QCOMPARE(topic->list()->headerValues.at(0)->text(), QStringLiteral("Mehmet Yılmaz"));
+        road.picture(QStringLiteral("sss_oku"));
+        road.log.take();
+        QCOMPARE(road.log.fields(QStringLiteral("forum")), (Fields{{"do", "forum"}, {"identid", MEMBER}}));
+        QCOMPARE(road.log.fields(QStringLiteral("forumread")), (Fields{{"do", "forumread"}, {"msgid", "108"}}));
+        road.backKey();
+        QVERIFY(road.waitFor([&] { return road.shown(QStringLiteral("SSS")) && !topic->isVisible(); }));
+        road.backKey();
+        QVERIFY(road.waitFor([&] { return road.gridBack(); }));
+    }
+
+    // The title bar's help: a suggestion sent, which closes the form by itself.
+    {
+        auto* help = road.screen<Help>(QStringLiteral("Help"));
+        QVERIFY(Tap::on(QStringLiteral("help_btn")));
+        QVERIFY(road.waitFor([&] { return road.shown(QStringLiteral("Help")); }));
+        const QString suggestion = QStringLiteral("Takvim ekranı eklenebilir mi?");
+        help->mesaj()->field()->typeText(suggestion);
+        road.picture(QStringLiteral("help"));
+        QVERIFY(Tap::on(QStringLiteral("gonder_btn")));
+        QVERIFY(road.waitFor([&] { return road.dialogShown(QStringLiteral("Mesajınız başarıyla gönderildi.")); }));
+        QVERIFY(road.platform.dialogs.answer(QStringLiteral("Kapat")));
+        QVERIFY(road.waitFor([&] { return !road.shown(QStringLiteral("Help")) && road.gridBack(); }));
+        road.log.take();
+        QCOMPARE(road.log.fields(QStringLiteral("helpmsg")),
+                 (Fields{{"do", "helpmsg"}, {"sdr", MEMBER}, {"title", ""}, {"msg", suggestion}}));
+        QCOMPARE(road.demo().data().table(QStringLiteral("suggestions")),
+                 (QList<QStringList>{{MEMBER, QString(), suggestion}}));
+    }
+
     // The tiles whose screens are not built yet open and close.
-    for (const auto& [tile, name] : QList<QPair<int, QString>>{{2, "Kurs"}, {3, "Etkinlik"}, {7, "SSS"}}) {
+    for (const auto& [tile, name] : QList<QPair<int, QString>>{{2, "Kurs"}, {3, "Etkinlik"}}) {
         QVERIFY(road.openTile(tile));
         QVERIFY2(road.waitFor([&] { return road.shown(name); }), qPrintable(name));
         road.backKey();
         QVERIFY(road.waitFor([&] { return road.gridBack(); }));
     }
-    QVERIFY(Tap::on(QStringLiteral("help_btn")));
-    QVERIFY(road.waitFor([&] { return road.shown(QStringLiteral("Help")); }));
-    road.backKey();
-    QVERIFY(road.waitFor([&] { return road.gridBack(); }));
 
     // The account page: a profile update asked for.
     {
@@ -561,7 +608,8 @@ void TestE2eWalk::everyScreenOnce()
     for (const ScriptedDialogs::Shown& dialog : std::as_const(road.platform.dialogs.shown))
         if (dialog.kind == QLatin1String("alert"))
             alerts << dialog.message;
-    QCOMPARE(alerts, (QStringList{"Mesajınız başarıyla gönderildi.", "Mesajınız başarıyla gönderildi.", "Anketimize katıldığınız için teşekkür ederiz.", "İş durumunuz başarıyla değiştirildi."}));
+    QCOMPARE(alerts, (QStringList{"Mesajınız başarıyla gönderildi.", "Mesajınız başarıyla gönderildi.", "Anketimize katıldığınız için teşekkür ederiz.", "İş durumunuz başarıyla değiştirildi.",
+                                   "Mesajınız başarıyla gönderildi."}));
 }
 
 QTEST_MAIN(TestE2eWalk)
