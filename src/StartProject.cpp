@@ -19,9 +19,13 @@
 #include "screens/AnaSayfa.h"
 #include "screens/Bakim.h"
 #include "screens/BildirimAyarlari.h"
+#include "screens/Etkinlik.h"
+#include "screens/EtkinlikOku.h"
 #include "screens/Forgot.h"
 #include "screens/Hesabim.h"
 #include "screens/InboxNew.h"
+#include "screens/Kurs.h"
+#include "screens/KursOku.h"
 #include "screens/Login.h"
 #include "screens/PasswordChange.h"
 #include "screens/Register.h"
@@ -152,13 +156,13 @@ const QList<StartProject::ScreenRow>& StartProject::screenTable()
         {QStringLiteral("Mevzuat"), standIn(QStringLiteral("Mevzuat")), N::MevzuatClose, 21, 20},
         {QStringLiteral("Kurum"), standIn(QStringLiteral("Kurum")), N::KurumClose, 22, 24},
         {QStringLiteral("KurumOku"), standIn(QStringLiteral("KurumOku")), N::KurumOkuClose, 23, 23},
-        {QStringLiteral("Kurs"), standIn(QStringLiteral("Kurs")), N::KursClose, 8, 7},
+        {QStringLiteral("Kurs"), make<Kurs>, N::KursClose, 8, 7},
         {QStringLiteral("BildirimAyarlari"), make<BildirimAyarlari>, N::BildirimAyarlari1Close, 24, 13},
         {QStringLiteral("Videolar"), standIn(QStringLiteral("Videolar")), N::VideoClose, 25, 16},
         {QStringLiteral("Uyari"), standIn(QStringLiteral("Uyari")), N::UyariClose, 7, 26},
-        {QStringLiteral("Etkinlik"), standIn(QStringLiteral("Etkinlik")), N::EtkinlikClose, 6, 9},
-        {QStringLiteral("EtkinlikOku"), standIn(QStringLiteral("EtkinlikOku")), N::EtkinlikOkuClose, 13, 8},
-        {QStringLiteral("KursOku"), standIn(QStringLiteral("KursOku")), N::KursOkuClose, 14, 6},
+        {QStringLiteral("Etkinlik"), make<Etkinlik>, N::EtkinlikClose, 6, 9},
+        {QStringLiteral("EtkinlikOku"), make<EtkinlikOku>, N::EtkinlikOkuClose, 13, 8},
+        {QStringLiteral("KursOku"), make<KursOku>, N::KursOkuClose, 14, 6},
         {QStringLiteral("Bildirim"), standIn(QStringLiteral("Bildirim")), N::BildirimClose, 15, 12},
         {QStringLiteral("Anket"), standIn(QStringLiteral("Anket")), N::AnketClose, 5, 11},
         {QStringLiteral("AnketOku"), standIn(QStringLiteral("AnketOku")), N::AnketOkuClose, 17, 10},
