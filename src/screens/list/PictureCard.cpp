@@ -37,10 +37,7 @@ PictureCard::Parts PictureCard::draw(DisplayObject* row, const Face& face)
     const qreal s = GeneralSettings::scaleFactor;
     const qreal w = cardWidth();
     const qreal p = pictureHeight();
-    const qreal h = p + 130 * s;
     Parts parts;
-
-    row->graphics().fillRect(QRectF(0, 0, w, h), Qt::white);
 
     const QPointF centre = face.placeholderInPicture ? QPointF(w / 2, p / 2) : QPointF(w / 2, 125 * s);
     parts.picture = new PictureArea(QSizeF(w, p), face.placeholder, centre, QRectF(1, 0, w, p - 1));
@@ -64,6 +61,12 @@ PictureCard::Parts PictureCard::draw(DisplayObject* row, const Face& face)
     parts.third_txt = label(row, QStringLiteral("third_txt"), 28, QStringLiteral("left"), regular, textWidth,
                             170 * s, bottomOf(parts.yer_txt) + 5 * s, GREY_TEXT);
     parts.third_txt->setText(face.third);
+
+    // 130 below the picture, or more where the texts in the app's faces reach further: the face
+    // always holds its texts, 20 below the lower column.
+    const qreal textsBottom = std::max(bottomOf(parts.month_txt), bottomOf(parts.third_txt));
+    const qreal h = std::max(p + 130 * s, textsBottom + 20 * s);
+    row->graphics().fillRect(QRectF(0, 0, w, h), Qt::white);
 
     // Above the texts and the placeholder: the picture, then the border lines (device pixels).
     row->addChild(parts.picture);
