@@ -485,9 +485,9 @@ void TestKurs::pictures()
     app.platform.clock.advance(FakeClock::FRAME_MS);
     const QList<KursListClip*> cards = app.cards();
     QVERIFY(cards.at(0)->parts.picture->fitted());
-    QCOMPARE(cards.at(0)->parts.picture->picture->size(), QSizeF(1012.5, 570));   // W = 1080 - 40 × 1.6875
+    QCOMPARE(cards.at(0)->parts.picture->picture->size(), QSizeF(1013, 570));   // W = 1080 - 40 × 1.6875 = 1012.5, in whole pixels
     QVERIFY(cards.at(1)->parts.picture->fitted());
-    QCOMPARE(cards.at(1)->parts.picture->picture->size(), QSizeF(1012.5, 759));
+    QCOMPARE(cards.at(1)->parts.picture->picture->size(), QSizeF(1013, 759));
     QVERIFY(!cards.at(2)->parts.picture->fitted());   // not served: the placeholder stays
     QVERIFY(cards.at(2)->parts.picture->placeholder->isVisible());
     QCOMPARE(app.platform.clock.frameListeners(), 0);

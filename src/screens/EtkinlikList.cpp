@@ -16,7 +16,9 @@ void EtkinlikList::listLoader()
 {
     const qreal s = GeneralSettings::scaleFactor;
     qreal y = 20 * s;
-    for (int i = EtkinlikListClip::ENTRY_ROW; i < Etkinlik_db::list_ar.size(); ++i) {
+    // The entry row leads into the past events from a list of at least one event only.
+    const int first = Etkinlik_db::list_ar.isEmpty() ? 0 : EtkinlikListClip::ENTRY_ROW;
+    for (int i = first; i < Etkinlik_db::list_ar.size(); ++i) {
         auto* row = new EtkinlikListClip(i);
         row->setPos(20 * s, y);
         addRow(row);

@@ -3,7 +3,6 @@
 #include "platform/display/Asset.h"
 #include "platform/display/Bitmap.h"
 #include "settings/GeneralSettings.h"
-#include "utils/FormatUtil.h"
 #include "utils/ImageLoader.h"
 #include <QPointer>
 
@@ -53,8 +52,8 @@ void PictureArea::onFrame()
     if (!picture || picture->width() <= 0)
         return;
     stopLooking();
-    const QImage image = picture->image();
-    const QSizeF size = FormatUtil::deviceOptions(image.width(), image.height(), m_area.width(), m_area.height());
+    // The loader has scaled the picture to cover the area already, from its own size.
+    const QSizeF size = picture->image().size();
     picture->setSize(size);
     img_mc->setPos((m_area.width() - size.width()) / 2, 0);
     img_mc->setOpacity(1);
@@ -68,9 +67,7 @@ QImage PictureArea::fittedImage() const
 {
     if (!m_fitted || !picture)
         return QImage();
-    const QImage image = picture->image();
-    const QSize size = picture->size().toSize();
-    return image.size() == size ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return picture->image();
 }
 
 void PictureArea::stopLooking()

@@ -13,7 +13,8 @@ class Bitmap;
 // the height where the width alone would leave it short), centred across, its top at the area's
 // top, clipped to a rectangle. A picture that fails keeps the placeholder.
 //
-// The picture is looked for once per displayed frame until it has a size or has failed; an area
+// The picture comes scaled to that size from the loader, which decodes it off the interface
+// thread; it is looked for once per displayed frame until it has a size or has failed; an area
 // that goes before then stops looking.
 class PictureArea : public DisplayObject {
     Q_OBJECT
