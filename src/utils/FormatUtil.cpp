@@ -177,14 +177,24 @@ void FormatUtil::textLength(TextLabel* label, const QString& text, qreal maxWidt
     for (qsizetype i = 0; i < text.size(); ++i)
         if (i == 0 || !text.at(i - 1).isHighSurrogate())
             cuts.append(i);
-    for (qsizetype k = 0; k < cuts.size(); ++k) {
-        label->setText(text.left(cuts[k]) + dots);
-        if (label->textWidth() >= maxWidth) {
-            label->setText(text.left(k > 0 ? cuts[k - 1] : 0) + dots);
-            return;
-        }
+    // The first cut whose prefix with "..." is no longer narrower than the width. A longer prefix
+    // is never narrower, so halving the range finds the cut that growing the prefix one character
+    // at a time would stop at, in a few layouts instead of one per character.
+    qsizetype first = 0;
+    qsizetype end = cuts.size();
+    while (first < end) {
+        const qsizetype middle = first + (end - first) / 2;
+        label->setText(text.left(cuts[middle]) + dots);
+        if (label->textWidth() >= maxWidth)
+            end = middle;
+        else
+            first = middle + 1;
     }
-    label->setText(text);
+    if (first == cuts.size()) {
+        label->setText(text);
+        return;
+    }
+    label->setText(text.left(first > 0 ? cuts[first - 1] : 0) + dots);
 }
 
 QString FormatUtil::monthText(const QString& month)
