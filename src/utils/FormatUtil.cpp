@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTextLayout>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -170,22 +171,58 @@ void FormatUtil::textLength(TextLabel* label, const QString& text, qreal maxWidt
     // Measured on one line: a wrapping label (as labels are made) would otherwise fold the text at
     // its own width and never reach the limit, and the text would wrap instead of being cut.
     const bool wrap = label->wrap();
-    label->setWrap(false);
-    const auto restore = qScopeGuard([label, wrap] { label->setWrap(wrap); });
+    if (wrap)
+        label->setWrap(false);
+    const auto restore = qScopeGuard([label, wrap] {
+        if (wrap)
+            label->setWrap(true);
+    });
     // Cut points between characters; never inside a surrogate pair.
     QList<qsizetype> cuts;
     for (qsizetype i = 0; i < text.size(); ++i)
         if (i == 0 || !text.at(i - 1).isHighSurrogate())
             cuts.append(i);
     // The first cut whose prefix with "..." is no longer narrower than the width. A longer prefix
-    // is never narrower, so halving the range finds the cut that growing the prefix one character
-    // at a time would stop at, in a few layouts instead of one per character.
-    qsizetype first = 0;
-    qsizetype end = cuts.size();
+    // is never narrower, so the cut is found where one layout of the whole text (each prefix's
+    // width read off it, plus that of "...") puts it; the label then measures that cut and the one
+    // before, so the result is what growing the prefix one character at a time on the label gives.
+    // Only where the estimate is off is the range on the side it missed halved, in a few layouts
+    // instead of one per character.
+    const auto reaches = [&](qsizetype k) {
+        label->setText(text.left(cuts[k]) + dots);
+        return label->textWidth() >= maxWidth;
+    };
+    QTextLayout whole(text, label->font());
+    QTextOption option;
+    option.setUseDesignMetrics(true);   // as the label measures
+    whole.setTextOption(option);
+    whole.beginLayout();
+    QTextLine line = whole.createLine();
+    if (line.isValid())
+        line.setLineWidth(std::numeric_limits<int>::max() / 2);
+    whole.endLayout();
+    const qreal dotsWidth = QFontMetricsF(label->font()).horizontalAdvance(dots);
+    qsizetype guess = cuts.size();
+    for (qsizetype k = 0; line.isValid() && k < cuts.size(); ++k) {
+        if (line.cursorToX(int(cuts[k])) + dotsWidth >= maxWidth) {
+            guess = k;
+            break;
+        }
+    }
+    // The cut before the guess is measured last: when the guess holds, the label is left showing
+    // what it is to show.
+    qsizetype first = guess;
+    qsizetype end = guess;
+    if (guess < cuts.size() && !reaches(guess)) {
+        first = guess + 1;
+        end = cuts.size();
+    } else if (guess > 0 && reaches(guess - 1)) {
+        first = 0;
+        end = guess - 1;
+    }
     while (first < end) {
         const qsizetype middle = first + (end - first) / 2;
-        label->setText(text.left(cuts[middle]) + dots);
-        if (label->textWidth() >= maxWidth)
+        if (reaches(middle))
             end = middle;
         else
             first = middle + 1;

@@ -92,4 +92,11 @@ void ImageLoader::landBytes(Bitmap* holder, const QByteArray& bytes, std::functi
     });
 }
 
+void ImageLoader::release(QImage picture)
+{
+    if (picture.isNull())
+        return;
+    decodePool().start([picture = std::move(picture)]() mutable { picture = QImage(); });
+}
+
 int ImageLoader::decodesInFlight() { return g_inFlight.load(); }

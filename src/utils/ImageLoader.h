@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QSizeF>
 #include <QString>
 #include <functional>
@@ -23,6 +24,10 @@ public:
     // The same for bytes already at hand: what happens once the transport has answered.
     static void landBytes(Bitmap* holder, const QByteArray& bytes, std::function<void()> onError = {},
                           const QSizeF& coverBox = {});
+
+    // Lets a picture's pixels go on the worker thread: freeing a list's worth of fitted pictures
+    // (a few megabytes each) would otherwise hold up the rebuild that drops them.
+    static void release(QImage picture);
 
     // Pictures being decoded or waiting to be handed to their holders.
     static int decodesInFlight();

@@ -27,7 +27,15 @@ PictureArea::PictureArea(const QSizeF& area, const QString& placeholderAsset, co
     img_mc->setMask(m_mask);
 }
 
-PictureArea::~PictureArea() { stopLooking(); }
+PictureArea::~PictureArea()
+{
+    stopLooking();
+    if (picture && !picture->image().isNull()) {
+        QImage pixels = picture->image();
+        picture->setImage(QImage());
+        ImageLoader::release(std::move(pixels));
+    }
+}
 
 void PictureArea::load(const QString& url, std::function<void()> onFitted)
 {

@@ -13,11 +13,11 @@ const QColor LINE(0xCC, 0xCC, 0xCC);
 const QColor MONTH_RED(0xCC, 0x00, 0x00);
 
 TextLabel* label(DisplayObject* row, const QString& name, qreal size, const QString& align, const QString& font,
-                 qreal width, qreal x, qreal y, const QColor& colour)
+                 qreal width, qreal x, qreal y, const QColor& colour, bool wrap = true)
 {
     auto* text = new TextLabel(name);
     text->setTapEnabled(false);
-    CreateTextField::action(text, QString(), FontSettings::textSize(size), align, font, width, 0, x, y, colour);
+    CreateTextField::action(text, QString(), FontSettings::textSize(size), align, font, width, 0, x, y, colour, wrap);
     row->addChild(text);
     return text;
 }
@@ -52,11 +52,12 @@ PictureCard::Parts PictureCard::draw(DisplayObject* row, const Face& face)
     parts.month_txt->setText(face.month);
 
     const qreal textWidth = w - 180 * s;
+    // The name and the place are cut to one line, never wrapped.
     parts.name_txt = label(row, QStringLiteral("name_txt"), 30, QStringLiteral("left"), semi, textWidth, 170 * s,
-                           p + 20 * s, Qt::black);
+                           p + 20 * s, Qt::black, false);
     FormatUtil::textLength(parts.name_txt, face.name, textWidth);
     parts.yer_txt = label(row, QStringLiteral("yer_txt"), 28, QStringLiteral("left"), regular, textWidth, 170 * s,
-                          bottomOf(parts.name_txt) + 5 * s, GREY_TEXT);
+                          bottomOf(parts.name_txt) + 5 * s, GREY_TEXT, false);
     FormatUtil::textLength(parts.yer_txt, face.place, textWidth);
     parts.third_txt = label(row, QStringLiteral("third_txt"), 28, QStringLiteral("left"), regular, textWidth,
                             170 * s, bottomOf(parts.yer_txt) + 5 * s, GREY_TEXT);
