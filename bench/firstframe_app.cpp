@@ -33,9 +33,10 @@ int main(int argc, char** argv)
         entry = std::make_unique<Main>();
         const StartProject* shell = entry->shell();
         new FirstFrameProbe(entry->stage()->view()->viewport(), [shell] {
-            const DisplayObject* login = shell->screen(QStringLiteral("Login"));
-            const DisplayObject* home = shell->screen(QStringLiteral("AnaSayfa"));
-            return login && login->isVisible() && home && !home->isVisible();
+            // Looked up among what is on the stage, so that the check builds nothing itself.
+            const DisplayObject* login = shell->childByName(QStringLiteral("Login"));
+            const DisplayObject* home = shell->childByName(QStringLiteral("AnaSayfa"));
+            return login && login->isVisible() && (!home || !home->isVisible());
         });
         entry->stage()->show();
     });

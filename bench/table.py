@@ -98,6 +98,17 @@ def rows(runs):
           "≤ 50 ms", lambda a, f: a <= 50)
     timed("One scroll frame, 1,000 rows", "BM_List_ScrollFrame", "BM_List_ScrollFrame_Floor",
           "≤ 8 ms", lambda a, f: a <= 8)
+    timed("Survey page turn, fill, lay out and paint", "BM_Survey_PageTurn", "BM_Survey_PageTurn_Floor",
+          "≤ 8 ms", lambda a, f: a <= 8)
+    timed("100-row survey list, build and paint", "BM_SurveyList_Build/100", "BM_List_Build_Floor/100",
+          "≤ 8 ms", lambda a, f: a <= 8)
+    # The notifications' rows hold more (an icon, wrapped text, a date, a mark): read against the same floors.
+    timed("100 notices, build and paint", "BM_BildirimList_Build/100", "BM_List_Build_Floor/100",
+          "≤ 8 ms", lambda a, f: a <= 8)
+    timed("1,000 notices, build and paint", "BM_BildirimList_Build/1000", "BM_List_Build_Floor/1000",
+          "≤ 50 ms", lambda a, f: a <= 50)
+    timed("One scroll frame, 1,000 notices", "BM_BildirimList_ScrollFrame", "BM_List_ScrollFrame_Floor",
+          "≤ 8 ms", lambda a, f: a <= 8)
 
     timed("200 course cards, build and paint", "BM_Cards_Build/200", "BM_Cards_Build_Floor/200",
           "≤ 2 × floor", lambda a, f: a <= 2 * f)
@@ -169,8 +180,8 @@ def main(argv):
             f.write("Ratio is figure over floor (for reply reading, the app's rate over the plain split's). ")
             f.write("Floors: a bare Qt window painting one rectangle, and one showing a line of text in the ")
             f.write("embedded face (cold start; peak memory against the second); the sum of ")
-            f.write("the demo service's reply delays (home chain); the same tiles or rows laid out and painted ")
-            f.write("straight with QPainter onto an image (grid, lists, scroll frame); a plain split of the same ")
+            f.write("the demo service's reply delays (home chain); the same tiles, rows or survey page laid out and ")
+            f.write("painted straight with QPainter onto an image (grid, lists, scroll frame, page turn); a plain split of the same ")
             f.write("bytes on \"|\" and \"~\" (reply reading).\n")
     bad = [r[0] for r in table if r[5] == "not run"]
     return 1 if bad else 0

@@ -3,6 +3,7 @@
 // drives it with generated input, and the corpus test replays the seed corpus through it in
 // every ordinary build. Every reader of a reply is fed the same bytes, whatever reply it expects.
 #include "data/Anket_db.h"
+#include "data/Bildirim_db.h"
 #include "data/Etkinlik_db.h"
 #include "data/Holders.h"
 #include "data/Inbox_db.h"
@@ -87,6 +88,18 @@ private:
         Anket_db::readSurveyList(reply);
         if (Anket_db::list_ar.size() != records.size())
             return QStringLiteral("the surveys are not one per record");
+        Anket_db::readSurveyQuestions(reply);
+        if (Anket_db::soru_ar.size() != records.size())
+            return QStringLiteral("the questions are not one per record");
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const AnketSoruRecord& q = Anket_db::soru_ar.at(i);
+            const ReplyRecord& r = records.at(i);
+            if (q.id != r.field(0) || q.soru != r.field(1) || q.a != r.field(2) || q.b != r.field(3)
+                || q.c != r.field(4) || q.d != r.field(5) || !q.cevap.isEmpty())
+                return QStringLiteral("question %1 is not its record's first six fields, unanswered").arg(i + 1);
+        }
+        if (Anket_db::firstUnanswered() != (records.isEmpty() ? 0 : 1))
+            return QStringLiteral("a new question was taken as answered");
 
         // The unread counts over the built-in offices, then over the offices this same input lists.
         QString problem = checkUnreadCounts(reply, records);
@@ -128,7 +141,60 @@ private:
         for (const UyariRecord& card : std::as_const(Uyari_db::list_ar))
             if (!single.fields().contains(card.dtarih) || !(card.alert.isEmpty() || card.alert.startsWith("Son ")))
                 return QStringLiteral("a certificate card has no date or a wrong alert");
+
+        problem = checkWarnings(reply, single);
+        if (!problem.isEmpty())
+            return problem;
+        problem = checkNotifications(reply, records);
+        if (!problem.isEmpty())
+            return problem;
         return checkCourseEventReaders(reply, records, single);
+    }
+
+    // The warnings screen's cards: SİM only with its days field, İTB exactly when the sixth field
+    // holds something, and that one without dates or alert.
+    static QString checkWarnings(const QString& reply, const ReplyRecord& single)
+    {
+        Uyari_db::list_refresh = false;
+        Uyari_db::readWarnings(reply);
+        if (!Uyari_db::list_refresh)
+            return QStringLiteral("the warnings were read without marking the list");
+        const bool itb = !single.field(5).isEmpty();
+        const qsizetype sim = Uyari_db::list_ar.size() - (itb ? 1 : 0);
+        if (sim < 0 || sim > 1 || (sim == 1 && single.size() < 3))
+            return QStringLiteral("the warnings' cards do not follow the fields");
+        if (itb) {
+            const UyariRecord& card = Uyari_db::list_ar.last();
+            if (card.btarih != single.field(5) || card.dtarih != UyariRecord::NO_DATES || !card.alert.isEmpty())
+                return QStringLiteral("the İTB warning is not its sixth field alone");
+        }
+        if (sim == 1 && !(Uyari_db::list_ar.first().alert.isEmpty() || Uyari_db::list_ar.first().alert.startsWith("Son ")))
+            return QStringLiteral("the SİM warning has a wrong alert");
+        return {};
+    }
+
+    // The notices: one per record with its fields, the first two of them bold for a badge of 2,
+    // every icon a picture of the set; an empty reply keeps what is held.
+    static QString checkNotifications(const QString& reply, const QList<ReplyRecord>& records)
+    {
+        Bildirim_db::list_ar = {BildirimRecord{}};
+        Bildirim_db::readNotifications(reply, 2);
+        if (reply.isEmpty())
+            return Bildirim_db::list_ar.size() == 1 ? QString() : QStringLiteral("an empty reply changed the notices");
+        if (Bildirim_db::list_ar.size() != records.size())
+            return QStringLiteral("the notices are not one per record");
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const BildirimRecord& notice = Bildirim_db::list_ar.at(i);
+            const ReplyRecord& record = records.at(i);
+            if (notice.tarih != record.field(0) || notice.msg != record.field(1) || notice.web != record.field(3))
+                return QStringLiteral("notice %1 is not its record").arg(i + 1);
+            if (notice.bold != (i < 2))
+                return QStringLiteral("notice %1 is bold wrongly").arg(i + 1);
+            if (notice.picture() < 1 || notice.picture() > BildirimRecord::PICTURES
+                || (!record.has(2) && notice.picture() != 1))
+                return QStringLiteral("notice %1 has no picture of the set").arg(i + 1);
+        }
+        return {};
     }
 
     // Courses: one per record of twelve fields or more, the link only from field 13; events: one

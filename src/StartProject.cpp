@@ -17,12 +17,16 @@
 #include "screens/ActivationCode.h"
 #include "screens/Agreement.h"
 #include "screens/AnaSayfa.h"
+#include "screens/Anket.h"
+#include "screens/AnketOku.h"
 #include "screens/Bakim.h"
+#include "screens/Bildirim.h"
 #include "screens/BildirimAyarlari.h"
 #include "screens/Etkinlik.h"
 #include "screens/EtkinlikOku.h"
 #include "screens/Forgot.h"
 #include "screens/Hesabim.h"
+#include "screens/HesapMakinesi.h"
 #include "screens/InboxNew.h"
 #include "screens/Kurs.h"
 #include "screens/KursOku.h"
@@ -30,6 +34,7 @@
 #include "screens/PasswordChange.h"
 #include "screens/Register.h"
 #include "screens/StandInScreen.h"
+#include "screens/Uyari.h"
 #include "screens/Welcome.h"
 #include "settings/GeneralSettings.h"
 #include "utils/AppSharedObject.h"
@@ -68,6 +73,10 @@ StartProject::~StartProject()
 {
     if (AppLifecycle* lifecycle = Platform::current().lifecycle)
         lifecycle->setHandlers({});
+    // The screens never used were never given to the display tree.
+    for (Screen* screen : std::as_const(m_stack))
+        if (!screen->parentObject())
+            delete screen;
 }
 
 void StartProject::addedToStage() { onAddedToStage(); }
@@ -96,8 +105,8 @@ void StartProject::onAddedToStage()
     deviceIdStart();
 
     // The splash goes again before anything is drawn.
-    m_loader->disposeTemporarily();
-    at(QStringLiteral("Welcome"))->disposeTemporarily();
+    hide(m_loader);
+    hide(at(QStringLiteral("Welcome")));
     if (User_db::IDENT_ID == LOGGED_OUT)
         loginStart();
     else
@@ -147,7 +156,7 @@ const QList<StartProject::ScreenRow>& StartProject::screenTable()
         {QStringLiteral("ActivationCode"), make<ActivationCode>, N::AktivasyonClose, 0, 0},
         {QStringLiteral("AnaSayfa"), make<AnaSayfa>, {}, 18, 0},
         {QStringLiteral("Hesabim"), make<Hesabim>, N::HesabimClose, 1, 19},
-        {QStringLiteral("HesapMakinesi"), standIn(QStringLiteral("HesapMakinesi")), N::HesapClose, 2, 17},
+        {QStringLiteral("HesapMakinesi"), make<HesapMakinesi>, N::HesapClose, 2, 17},
         {QStringLiteral("Inbox"), standIn(QStringLiteral("Inbox")), N::InboxClose, 10, 4},
         {QStringLiteral("InboxMenu"), standIn(QStringLiteral("InboxMenu")), N::InboxMenuClose, 26, 5},
         {QStringLiteral("InboxRead"), standIn(QStringLiteral("InboxRead")), N::InboxReadClose, 11, 3},
@@ -159,13 +168,13 @@ const QList<StartProject::ScreenRow>& StartProject::screenTable()
         {QStringLiteral("Kurs"), make<Kurs>, N::KursClose, 8, 7},
         {QStringLiteral("BildirimAyarlari"), make<BildirimAyarlari>, N::BildirimAyarlari1Close, 24, 13},
         {QStringLiteral("Videolar"), standIn(QStringLiteral("Videolar")), N::VideoClose, 25, 16},
-        {QStringLiteral("Uyari"), standIn(QStringLiteral("Uyari")), N::UyariClose, 7, 26},
+        {QStringLiteral("Uyari"), make<Uyari>, N::UyariClose, 7, 26},
         {QStringLiteral("Etkinlik"), make<Etkinlik>, N::EtkinlikClose, 6, 9},
         {QStringLiteral("EtkinlikOku"), make<EtkinlikOku>, N::EtkinlikOkuClose, 13, 8},
         {QStringLiteral("KursOku"), make<KursOku>, N::KursOkuClose, 14, 6},
-        {QStringLiteral("Bildirim"), standIn(QStringLiteral("Bildirim")), N::BildirimClose, 15, 12},
-        {QStringLiteral("Anket"), standIn(QStringLiteral("Anket")), N::AnketClose, 5, 11},
-        {QStringLiteral("AnketOku"), standIn(QStringLiteral("AnketOku")), N::AnketOkuClose, 17, 10},
+        {QStringLiteral("Bildirim"), make<Bildirim>, N::BildirimClose, 15, 12},
+        {QStringLiteral("Anket"), make<Anket>, N::AnketClose, 5, 11},
+        {QStringLiteral("AnketOku"), make<AnketOku>, N::AnketOkuClose, 17, 10},
         {QStringLiteral("Ajanda"), standIn(QStringLiteral("Ajanda")), N::AjandaClose, 4, 25},
         {QStringLiteral("SSS"), standIn(QStringLiteral("SSS")), N::SSSClose, 3, 15},
         {QStringLiteral("SSSOku"), standIn(QStringLiteral("SSSOku")), N::SSSOkuClose, 16, 14},
@@ -197,8 +206,7 @@ void StartProject::createScreens()
         Screen* screen = row.make();
         screen->setName(row.name);
         screen->setCloseId(row.closeId);
-        addChild(screen);   // the screen builds its whole display here
-        screen->disposeTemporarily();
+        screen->setVisible(false);
         m_byName.insert(row.name, screen);
         m_stack.append(screen);
         if (row.chainHide > 0)
@@ -216,8 +224,36 @@ void StartProject::createScreens()
     m_bildirimAyarlari = static_cast<BildirimAyarlari*>(at(QStringLiteral("BildirimAyarlari")));
     m_loader = static_cast<Loader*>(at(QStringLiteral("Loader")));
 
-    at(QStringLiteral("Background"))->initialize();
-    at(QStringLiteral("Welcome"))->initialize();
+    placed(at(QStringLiteral("Background")))->initialize();
+    placed(at(QStringLiteral("Welcome")))->initialize();
+}
+
+Screen* StartProject::screen(const QString& name)
+{
+    Screen* found = m_byName.value(name);
+    return found ? placed(found) : nullptr;
+}
+
+Screen* StartProject::placed(Screen* screen)
+{
+    if (screen->parentObject())
+        return screen;
+    int index = 0;
+    for (Screen* below : std::as_const(m_stack)) {
+        if (below == screen)
+            break;
+        if (below->parentObject())
+            ++index;
+    }
+    addChildAt(screen, index);   // the screen builds its whole display here
+    screen->disposeTemporarily();
+    return screen;
+}
+
+void StartProject::hide(Screen* screen)
+{
+    if (screen->parentObject())
+        screen->disposeTemporarily();
 }
 
 // ---- Navigation -------------------------------------------------------------------------------
@@ -228,40 +264,40 @@ void StartProject::buildNavigationTable()
     using Row = std::function<void(const NavigationEvent&)>;
     // The shapes the rows take.
     const auto swap = [this](const QString& hide, const QString& show) -> Row {
-        return [hide = at(hide), show = at(show)](const NavigationEvent&) {
-            hide->disposeTemporarily();
-            show->initialize();
+        return [this, hide = at(hide), show = at(show)](const NavigationEvent&) {
+            this->hide(hide);
+            placed(show)->initialize();
         };
     };
     const auto open = [this](const QString& show) -> Row {
         return [this, show = at(show)](const NavigationEvent&) {
             screenDisposeTemporarily();
-            show->initialize();
+            placed(show)->initialize();
         };
     };
     const auto toHome = [this](const QString& hide) -> Row {
         return [this, hide = at(hide)](const NavigationEvent&) {
-            hide->disposeTemporarily();
-            m_anaSayfa->initialize();
+            this->hide(hide);
+            placed(m_anaSayfa)->initialize();
         };
     };
     const auto showOnly = [this](const QString& show) -> Row {
-        return [show = at(show)](const NavigationEvent&) { show->initialize(); };
+        return [this, show = at(show)](const NavigationEvent&) { placed(show)->initialize(); };
     };
     const auto hideOnly = [this](const QString& hide) -> Row {
-        return [hide = at(hide)](const NavigationEvent&) { hide->disposeTemporarily(); };
+        return [this, hide = at(hide)](const NavigationEvent&) { this->hide(hide); };
     };
     const auto compose = [this](const QString& mode) -> Row {
-        return [this, mode](const NavigationEvent&) { m_inboxNew->open(mode); };
+        return [this, mode](const NavigationEvent&) { static_cast<InboxNew*>(placed(m_inboxNew))->open(mode); };
     };
     const auto action = [](std::function<void()> run) -> Row { return [run](const NavigationEvent&) { run(); }; };
 
     m_table = {
         // The entry screens.
         {N::LoginSuccess, [this, login = at(QStringLiteral("Login"))](const NavigationEvent&) {
-             m_loader->disposeTemporarily();
-             login->disposeTemporarily();
-             m_anaSayfa->initialize();
+             hide(m_loader);
+             hide(login);
+             placed(m_anaSayfa)->initialize();
          }},
         {N::RegisterStart, swap(QStringLiteral("Login"), QStringLiteral("Register"))},
         {N::RegisterClose, swap(QStringLiteral("Register"), QStringLiteral("Login"))},
@@ -271,8 +307,8 @@ void StartProject::buildNavigationTable()
         {N::AktivasyonClose, swap(QStringLiteral("ActivationCode"), QStringLiteral("Login"))},
         {N::AgreementStart, showOnly(QStringLiteral("Agreement"))},
         {N::AgreementClose, [this, agreement = at(QStringLiteral("Agreement"))](const NavigationEvent&) {
-             agreement->disposeTemporarily();
-             m_register->agreementClose();
+             hide(agreement);
+             static_cast<Register*>(placed(m_register))->agreementClose();
          }},
 
         // Opening a feature: the screen that asked is hidden first.
@@ -290,7 +326,7 @@ void StartProject::buildNavigationTable()
         {N::MenuKurum_Start, open(QStringLiteral("Kurum"))},
         {N::MenuBildirimAyar_Start, [this](const NavigationEvent&) {
              screenDisposeTemporarily();
-             m_bildirimAyarlari->open(QStringLiteral("menu"));
+             static_cast<BildirimAyarlari*>(placed(m_bildirimAyarlari))->open(QStringLiteral("menu"));
          }},
         {N::MenuUyariStart, open(QStringLiteral("Uyari"))},
         {N::MenuHesabim_Start, open(QStringLiteral("Hesabim"))},
@@ -324,8 +360,8 @@ void StartProject::buildNavigationTable()
         {N::SSSOkuStart, swap(QStringLiteral("SSS"), QStringLiteral("SSSOku"))},
         {N::SSSOkuClose, swap(QStringLiteral("SSSOku"), QStringLiteral("SSS"))},
         {N::BildirimAyarStart, [this, bildirim = at(QStringLiteral("Bildirim"))](const NavigationEvent&) {
-             bildirim->disposeTemporarily();
-             m_bildirimAyarlari->open(QStringLiteral("bildirim"));
+             hide(bildirim);
+             static_cast<BildirimAyarlari*>(placed(m_bildirimAyarlari))->open(QStringLiteral("bildirim"));
          }},
         {N::BildirimAyarlari2Close, swap(QStringLiteral("BildirimAyarlari"), QStringLiteral("Bildirim"))},
 
@@ -347,11 +383,11 @@ void StartProject::buildNavigationTable()
         {N::EtkinlikTalepStart, compose(QStringLiteral("etkinlik"))},
         {N::ForumYeniKonuStart, compose(QStringLiteral("forum"))},
         {N::InboxNewClose, [this, inbox = at(QStringLiteral("Inbox"))](const NavigationEvent&) {
-             m_inboxNew->disposeTemporarily();
+             hide(m_inboxNew);
              // Only a new message goes back to the conversations, which reload; a course or
              // event request leaves its list as it was.
              if (m_inboxNew->sceneHandler == QLatin1String("inbox"))
-                 inbox->initialize();
+                 placed(inbox)->initialize();
          }},
 
         // Services.
@@ -361,7 +397,7 @@ void StartProject::buildNavigationTable()
                      return std::nullopt;
                  return event.params.value(key);
              };
-             m_loader->initialize(param(QStringLiteral("msg")), param(QStringLiteral("load")));
+             static_cast<Loader*>(placed(m_loader))->initialize(param(QStringLiteral("msg")), param(QStringLiteral("load")));
          }},
         {N::LoaderOff, hideOnly(QStringLiteral("Loader"))},
         {N::TagsLoader, action([this] { loadTags(); })},
@@ -446,7 +482,7 @@ void StartProject::onActivate()
         User_db::profile_refresh = true;
         markMemberListsForReload();
         Ilan_db::list_refresh = true;
-        m_anaSayfa->initialize();
+        placed(m_anaSayfa)->initialize();
     } else {
         loginStart();
     }
@@ -468,14 +504,14 @@ void StartProject::appExit()
     for (Screen* screen : std::as_const(m_stack)) {
         // The background is never hidden.
         if (screen->name() != QLatin1String("Background"))
-            screen->disposeTemporarily();
+            hide(screen);
     }
 }
 
 void StartProject::bakimStart()
 {
     appExit();
-    at(QStringLiteral("Bakim"))->initialize();
+    placed(at(QStringLiteral("Bakim")))->initialize();
 }
 
 void StartProject::shareStart()
@@ -514,9 +550,9 @@ void StartProject::deviceIdStart()
         User_db::DEVICE_ID = device->uniqueId();
 }
 
-void StartProject::loginStart() { at(QStringLiteral("Login"))->initialize(); }
+void StartProject::loginStart() { placed(at(QStringLiteral("Login")))->initialize(); }
 
-void StartProject::welcomeStart() { m_anaSayfa->initialize(); }
+void StartProject::welcomeStart() { placed(m_anaSayfa)->initialize(); }
 
 // ---- Push -------------------------------------------------------------------------------------
 
@@ -524,6 +560,7 @@ void StartProject::startPush()
 {
     User_db::TOKEN.clear();
     User_db::TOKEN_SUCCESS = QStringLiteral("0");
+    GeneralSettings::PUSH_RUNNING = false;
     PushClient* push = Platform::current().push;
     if (!push || !push->supported() || !push->notificationsAvailable())
         return;
@@ -551,6 +588,7 @@ void StartProject::startPush()
     handlers.resumedFromNotification = guarded(&StartProject::onNotification);
     handlers.alertDismissed = guarded(&StartProject::onAlertDismissed);
     push->start(GeneralSettings::PUSH_APP_ID, GeneralSettings::PUSH_SENDER, true, std::move(handlers));
+    GeneralSettings::PUSH_RUNNING = true;
 }
 
 void StartProject::loadTags()
@@ -611,7 +649,7 @@ void StartProject::onNotification()
     // refresh once the home page has been through its start-up.
     markMemberListsForReload();
     if (User_db::REGISTER)
-        m_anaSayfa->updateService();
+        static_cast<AnaSayfa*>(placed(m_anaSayfa))->updateService();
 }
 
 void StartProject::onAlertDismissed() { onNotification(); }

@@ -58,8 +58,9 @@ public:
     void onNotification();
     void onAlertDismissed();
 
-    // A screen of the stack by its class name ("Login", "AnaSayfa", ...), or null.
-    Screen* screen(const QString& name) const { return m_byName.value(name); }
+    // A screen of the stack by its class name ("Login", "AnaSayfa", ...), or null; it is built
+    // (placed on the stage, hidden) if it was not yet.
+    Screen* screen(const QString& name);
 
     // Seconds away after which coming back starts the member over.
     static constexpr qint64 RESUME_LIMIT_S = 300;
@@ -84,8 +85,14 @@ private:
     void startPush();
     void loadTags();
     static void markMemberListsForReload();
-    // A screen the shell calls by name; every name it uses is in the table.
+    // A screen the shell calls by name; every name it uses is in the table. It may not be built.
     Screen* at(const QString& name) const;
+    // A screen reaches the stage, and builds its display, at its first use rather than at start,
+    // so the first frame pays only for what it shows. It goes into its fixed place in the stack
+    // and is hidden, as every screen is after the start. placed() returns it built; hide()
+    // hides it if it was ever built (one that never was is hidden already).
+    Screen* placed(Screen* screen);
+    void hide(Screen* screen);
 
     QHash<QString, std::function<void(const NavigationEvent&)>> m_table;
     QHash<QString, Screen*> m_byName;

@@ -389,7 +389,7 @@ void TestDemoService::homeOperations()
     QCOMPARE(ask(*service, {{"do", "simitb"}, {"identid", MEMBER}}),
              QStringLiteral("1~31.12.2025~12~İTB-2024-0117~30.06.2026~45"));
     QCOMPARE(ask(*service, {{"do", "simitb"}, {"identid", "40000000462"}}), QStringLiteral("r=x"));
-    QCOMPARE(ask(*service, {{"do", "surveylist"}, {"identid", MEMBER}}).split('|').size(), 2);
+    QCOMPARE(ask(*service, {{"do", "surveylist"}, {"identid", MEMBER}}).split('|').size(), 4);
     QCOMPARE(ask(*service, {{"do", "checkinbox"}, {"identid", MEMBER}}), QStringLiteral("7~2|6~1"));
     QCOMPARE(ask(*service, {{"do", "checkinbox"}, {"identid", "40000000462"}}), QString());
     QCOMPARE(ask(*service, {{"do", "checknotification"}, {"identid", MEMBER}, {"group", "Elektrik"}}),

@@ -129,6 +129,9 @@ void TestNativeField::keyboardHints_data()
     QTest::newRow("identity number") << int(NativeTextField::Keyboard::Number) << false << true
                                      << int(NativeTextField::ReturnKey::Done) << int(Qt::ImhDigitsOnly)
                                      << int(Qt::EnterKeyDone);
+    QTest::newRow("measured value") << int(NativeTextField::Keyboard::NumbersAndPunctuation) << false << true
+                                    << int(NativeTextField::ReturnKey::Done) << int(Qt::ImhFormattedNumbersOnly)
+                                    << int(Qt::EnterKeyDone);
     QTest::newRow("e-mail") << int(NativeTextField::Keyboard::Email) << false << true
                             << int(NativeTextField::ReturnKey::Next) << int(Qt::ImhEmailCharactersOnly)
                             << int(Qt::EnterKeyNext);

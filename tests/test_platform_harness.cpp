@@ -292,10 +292,11 @@ void TestPlatformHarness::dialogPickerAndNumberEntry()
 {
     TestPlatform p;
     QList<int> picked;
-    p.dialogs.pick("Birim", {"mm", "cm", "m"}, 1, [&](int index) { picked << index; });
+    p.dialogs.pick("Birim", {"mm", "cm", "m"}, 1, "Seç", "Vazgeç", [&](int index) { picked << index; });
     QCOMPARE(p.dialogs.current().selected, 1);
+    QCOMPARE(p.dialogs.current().labels, (QStringList{"Seç", "Vazgeç"}));
     QVERIFY(p.dialogs.choose(2));
-    p.dialogs.pick("Birim", {"mm", "cm"}, 0, [&](int index) { picked << index; });
+    p.dialogs.pick("Birim", {"mm", "cm"}, 0, "Seç", "Vazgeç", [&](int index) { picked << index; });
     p.dialogs.closePicker();
     QCOMPARE(p.dialogs.closedPickers, 1);
     QCOMPARE(picked, QList<int>{2});

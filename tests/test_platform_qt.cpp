@@ -312,22 +312,24 @@ void TestPlatformQt::dialogPickerAndNumberEntry()
 {
     QtNativeDialogs dialogs;
     QList<int> picked;
-    dialogs.pick("Birim", {"mm", "cm", "m"}, 1, [&](int index) { picked << index; });
+    dialogs.pick("Birim", {"mm", "cm", "m"}, 1, "Seç", "Vazgeç", [&](int index) { picked << index; });
     auto* picker = openDialog<QInputDialog>();
     QVERIFY(picker);
     QCOMPARE(picker->textValue(), QString("cm"));
+    QCOMPARE(picker->okButtonText(), QString("Seç"));
+    QCOMPARE(picker->cancelButtonText(), QString("Vazgeç"));
     picker->setTextValue("m");
     picker->accept();
     QTRY_COMPARE(picked, QList<int>{2});
 
-    dialogs.pick("Birim", {"mm", "cm"}, 0, [&](int index) { picked << index; });
+    dialogs.pick("Birim", {"mm", "cm"}, 0, "Seç", "Vazgeç", [&](int index) { picked << index; });
     picker = openDialog<QInputDialog>();
     QVERIFY(picker);
     picker->reject();
     QTRY_COMPARE(picked, (QList<int>{2, -1}));
 
     // Closed by the app: gone, and nobody is told.
-    dialogs.pick("Birim", {"mm", "cm"}, 0, [&](int index) { picked << index; });
+    dialogs.pick("Birim", {"mm", "cm"}, 0, "Seç", "Vazgeç", [&](int index) { picked << index; });
     QPointer<QInputDialog> closing = openDialog<QInputDialog>();
     QVERIFY(closing);
     dialogs.closePicker();

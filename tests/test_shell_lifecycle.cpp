@@ -199,17 +199,25 @@ void TestShellLifecycle::stageTakesTheScreenSize()
 void TestShellLifecycle::stackOrder()
 {
     Shell app;
-    QStringList order;
-    for (DisplayObject* child : app.shell()->children()) {
-        for (const QString& name : STACK) {
-            if (app.screen(name) == child)
-                order << name;
-        }
+    const auto onStage = [&app] {
+        QStringList order;
+        for (DisplayObject* child : app.shell()->children())
+            order << child->name();
+        return order;
+    };
+    // The first frame pays only for what it shows: the rest is built at its first use.
+    QCOMPARE(onStage(), QStringList({"Background", "Login", "Welcome"}));
+    // The calculators listen on the one picker before it is first shown.
+    QVERIFY(AppScene::PICKER_LIST);
+    QCOMPARE(AppScene::PICKER_LIST, app.shell()->screen(QStringLiteral("PickerList")));
+
+    // Whatever order they are first used in, each screen goes into its own place of the stack,
+    // hidden like every screen after the start.
+    for (auto it = STACK.crbegin(); it != STACK.crend(); ++it) {
+        if (!app.shell()->childByName(*it))
+            QVERIFY2(!app.screen(*it)->isVisible(), qPrintable(*it));
     }
-    QCOMPARE(order, STACK);
-    QCOMPARE(app.shell()->children().size(), STACK.size());
-    // The calculators reach the one picker through the scene.
-    QCOMPARE(AppScene::PICKER_LIST, app.screen("PickerList"));
+    QCOMPARE(onStage(), STACK);
 }
 
 void TestShellLifecycle::firstScreen_data()

@@ -1,5 +1,6 @@
 #include "data/Anket_db.h"
 #include "net/service/ServiceReply.h"
+#include <QStringList>
 
 QList<AnketRecord> Anket_db::list_ar;
 int Anket_db::list_selected;
@@ -13,6 +14,33 @@ void Anket_db::readSurveyList(const QString& reply)
     for (const ReplyRecord& record : ServiceReply::records(reply))
         surveys.append(AnketRecord{record.field(0), record.field(1)});
     list_ar = surveys;
+}
+
+void Anket_db::readSurveyQuestions(const QString& reply)
+{
+    QList<AnketSoruRecord> questions;
+    for (const ReplyRecord& record : ServiceReply::records(reply)) {
+        questions.append(AnketSoruRecord{record.field(0), record.field(1), record.field(2), record.field(3),
+                                         record.field(4), record.field(5), QString()});
+    }
+    soru_ar = questions;
+}
+
+int Anket_db::firstUnanswered()
+{
+    for (qsizetype i = 0; i < soru_ar.size(); ++i) {
+        if (soru_ar.at(i).cevap.isEmpty())
+            return int(i) + 1;
+    }
+    return 0;
+}
+
+QString Anket_db::answerString()
+{
+    QStringList letters;
+    for (const AnketSoruRecord& question : std::as_const(soru_ar))
+        letters << question.cevap.toUpper();
+    return letters.join(QLatin1Char(','));
 }
 
 void Anket_db::reset()

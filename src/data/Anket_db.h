@@ -13,10 +13,25 @@ public:
     static QList<AnketSoruRecord> soru_ar;
     static int soruPageNumber;   // the question on screen, counted from 1
 
+    // The home grid's entry whose badge counts the surveys.
+    static constexpr int MENU_ENTRY = 4;
+
     // Replaces list_ar with the surveys of a "surveylist" reply: one per non-empty record, id
     // and name from its first two fields. The reply has no status codes. Badges and flags are
     // the callers' business.
     static void readSurveyList(const QString& reply);
+
+    // Replaces soru_ar with the questions of a "surveyquestions" reply: one per non-empty record,
+    // id, question and the four options from its first six fields, every one unanswered.
+    static void readSurveyQuestions(const QString& reply);
+
+    // The page (from 1) of the first question without an answer; 0 when every one has one.
+    static int firstUnanswered();
+    static bool allAnswered() { return firstUnanswered() == 0; }
+
+    // The answers as the service takes them: one upper-case letter per question, in soru_ar's
+    // order, joined by ",".
+    static QString answerString();
 
     static void reset();
 };

@@ -2,6 +2,7 @@
 #include "data/Anket_db.h"
 #include "data/Bildirim_db.h"
 #include "data/Etkinlik_db.h"
+#include "data/Hesap_db.h"
 #include "data/Ilan_db.h"
 #include "data/Inbox_db.h"
 #include "data/Kurs_db.h"
@@ -28,4 +29,5 @@ void Holders::resetAll()
     Etkinlik_db::reset();
     Bildirim_db::reset();
     Ilan_db::reset();
+    Hesap_db::reset();
 }

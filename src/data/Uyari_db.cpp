@@ -28,6 +28,21 @@ void Uyari_db::readCertificates(const QString& reply)
     list_refresh = true;
 }
 
+void Uyari_db::readWarnings(const QString& reply)
+{
+    const ReplyRecord record = ServiceReply::single(reply);
+    const auto field = [&record](int position) { return record.field(position - 1); };   // counted from 1
+    QList<UyariRecord> cards;
+    // NaN compares false, so a days field that is no number gives no card.
+    if (field(1) != QLatin1String("0") && FormatUtil::readNumber(field(3)) > 0)
+        cards.append({1, QStringLiteral("Serbest DORANE Belgesi (SİM)"), QStringLiteral("Durum : Aktif"), field(2),
+                      alertMessage(field(3))});
+    if (!field(6).isEmpty())
+        cards.append({1, QStringLiteral("İşyeri Tescil Belgesi (İTB)"), field(6), UyariRecord::NO_DATES, QString()});
+    list_ar = cards;
+    list_refresh = true;
+}
+
 void Uyari_db::reset()
 {
     list_ar.clear();

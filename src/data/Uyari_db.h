@@ -20,5 +20,13 @@ public:
     // reloading. "r=x" (no certificates) is the caller's to handle first.
     static void readCertificates(const QString& reply);
 
+    // The warnings screen's own reading of the same reply, which differs in the İTB card:
+    //   SİM card when field 1 is not "0" and field 3 reads as a number above 0 (its date field 2,
+    //   its alert from field 3);
+    //   İTB card whenever field 6 is present and not empty, "0" too: field 6 as its one line, no
+    //   dates ("-1"), no alert.
+    // Replaces list_ar with those cards and marks the list for reloading.
+    static void readWarnings(const QString& reply);
+
     static void reset();
 };

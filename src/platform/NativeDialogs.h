@@ -16,7 +16,9 @@ public:
     virtual void alert(const QString& title, const QString& message, const QString& button, Dismissed done = {}) = 0;
     virtual void confirm(const QString& title, const QString& message, const QString& yes, const QString& no,
                          Dismissed done = {}) = 0;
-    virtual void pick(const QString& title, const QStringList& options, int selected, Picked done = {}) = 0;
+    // A single choice among options, opening at selected, with its confirm and cancel labels.
+    virtual void pick(const QString& title, const QStringList& options, int selected, const QString& confirm,
+                      const QString& cancel, Picked done = {}) = 0;
     virtual void closePicker() = 0;
     virtual void numberEntry(const QString& title, const QString& message, const QString& ok, const QString& cancel,
                              Entered done = {}) = 0;

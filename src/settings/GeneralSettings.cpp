@@ -15,6 +15,7 @@ QString GeneralSettings::ANALYTICS_ID;
 QString GeneralSettings::PUSH_APP_ID;
 QString GeneralSettings::PUSH_SENDER;
 QString GeneralSettings::STORE_ID;
+bool GeneralSettings::PUSH_RUNNING;
 
 void GeneralSettings::reset()
 {
@@ -32,6 +33,7 @@ void GeneralSettings::reset()
     PUSH_APP_ID = QStringLiteral(ZUK_PUSH_APP_ID);
     PUSH_SENDER = QStringLiteral(ZUK_PUSH_SENDER);
     STORE_ID = QStringLiteral(ZUK_STORE_ID);
+    PUSH_RUNNING = false;
 }
 
 // The start values are written once, in reset(), and applied when the program loads.

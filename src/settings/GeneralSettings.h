@@ -22,6 +22,7 @@ public:
     static QString PUSH_APP_ID;       // the push service's application identifier
     static QString PUSH_SENDER;       // the push sender number
     static QString STORE_ID;          // the app's store identifier, for the rating prompt
+    static bool PUSH_RUNNING;         // the shell started the push client (push supported and available)
 
     // Back to the values the program starts with.
     static void reset();

@@ -55,7 +55,7 @@ DisplayObject* ScreenFrame::entryBand(DisplayObject* screen, const QString& titl
 }
 
 DisplayObject* ScreenFrame::button(DisplayObject* screen, const QString& name, const QRectF& rect, const QColor& fill,
-                                   const QString& label, qreal labelSize)
+                                   const QString& label, qreal labelSize, const QString& face)
 {
     auto* button = new DisplayObject(name);
     button->graphics().fillRect(QRectF(QPointF(0, 0), rect.size()), fill);
@@ -63,8 +63,9 @@ DisplayObject* ScreenFrame::button(DisplayObject* screen, const QString& name, c
     screen->addChild(button);
     auto* text = new TextLabel(name + QStringLiteral("_txt"));
     text->setTapEnabled(false);
-    CreateTextField::action(text, label, labelSize, QStringLiteral("center"), FontSettings::semiBoldFont, rect.width(),
-                            0, 0, 0, Qt::white, false);
+    CreateTextField::action(text, label, labelSize, QStringLiteral("center"),
+                            face.isEmpty() ? FontSettings::semiBoldFont : face, rect.width(), 0, 0, 0, Qt::white,
+                            false);
     text->setY((rect.height() - text->textHeight()) / 2);
     button->addChild(text);
     return button;

@@ -21,9 +21,10 @@ public:
 
     // A filled rectangle named for its taps, with its white semibold label (name + "_txt") centred
     // on it. The label is a child that takes no taps, so it moves with the button and a tap on it
-    // reaches the button. rect is in the screen's pixels, labelSize in device pixels.
+    // reaches the button. rect is in the screen's pixels, labelSize in device pixels; an empty
+    // face is the semibold one.
     static DisplayObject* button(DisplayObject* screen, const QString& name, const QRectF& rect, const QColor& fill,
-                                 const QString& label, qreal labelSize);
+                                 const QString& label, qreal labelSize, const QString& face = {});
 
     // Every tap inside the screen goes to the handler with the name of the element it hit.
     static void routeTaps(DisplayObject* screen, std::function<void(const QString& name)> handler);

@@ -21,6 +21,7 @@ public:
         QString message;
         QStringList buttons;  // alert: one; confirm: yes, no; number: ok, cancel; pick: the options
         int selected = -1;    // pick only
+        QStringList labels;   // pick only: its confirm and cancel labels
     };
 
     bool available() const override { return m_available; }
@@ -29,7 +30,8 @@ public:
     void alert(const QString& title, const QString& message, const QString& button, Dismissed done = {}) override;
     void confirm(const QString& title, const QString& message, const QString& yes, const QString& no,
                  Dismissed done = {}) override;
-    void pick(const QString& title, const QStringList& options, int selected, Picked done = {}) override;
+    void pick(const QString& title, const QStringList& options, int selected, const QString& confirm,
+              const QString& cancel, Picked done = {}) override;
     void closePicker() override;
     void numberEntry(const QString& title, const QString& message, const QString& ok, const QString& cancel,
                      Entered done = {}) override;

@@ -1,5 +1,5 @@
 // What the home page asks for after the profile: the chamber's contacts, the certificates, the
-// open surveys, the unread messages and the new notifications.
+// unread messages and the new notifications (the open surveys are in SurveyOperations.cpp).
 #include "DemoService.h"
 #include <QStringList>
 
@@ -23,16 +23,6 @@ static const bool registered = [] {
         if (!member || member->certificates.isEmpty())
             return QStringLiteral("r=x");
         return member->certificates;
-    });
-
-    // surveys.txt: id~name (every member is offered every survey)
-    DemoService::handle(QStringLiteral("surveylist"), [](const DemoRequest& request, DemoData& data) {
-        if (!data.member(request.value(QStringLiteral("identid"))))
-            return QString();
-        QList<QStringList> surveys;
-        for (const QStringList& survey : data.table(QStringLiteral("surveys")))
-            surveys.append(survey.mid(0, 2));
-        return joinRecords(surveys);
     });
 
     // unread.txt: identid~contact id~unread count

@@ -18,11 +18,12 @@ const QString ROW_PREFIX = QStringLiteral("PickerListClip");
 constexpr qreal ROW_HEIGHT = 100;
 }  // namespace
 
-PickerList::PickerList() : ListView(QStringLiteral("PickerList")) {}
+// Callers listen on the overlay before they ask the shell to show it, which is when it is first
+// built: it is known from its making.
+PickerList::PickerList() : ListView(QStringLiteral("PickerList")) { AppScene::PICKER_LIST = this; }
 
 void PickerList::addedToStage()
 {
-    AppScene::PICKER_LIST = this;
     const qreal s = GeneralSettings::scaleFactor;
     const qreal W = screenWidth();
     const qreal H = screenHeight();

@@ -193,6 +193,8 @@ void NativeTextField::applyHints()
     Qt::InputMethodHints hints = Qt::ImhNone;
     if (m_keyboard == Keyboard::Number)
         hints = Qt::ImhDigitsOnly;
+    else if (m_keyboard == Keyboard::NumbersAndPunctuation)
+        hints = Qt::ImhFormattedNumbersOnly;
     else if (m_keyboard == Keyboard::Email)
         hints = Qt::ImhEmailCharactersOnly;
     if (m_masked)

@@ -15,7 +15,8 @@ class QWidget;
 class NativeTextField : public QObject {
     Q_OBJECT
 public:
-    enum class Keyboard { Default, Number, Email };
+    // NumbersAndPunctuation: digits with the decimal point and signs, for measured values.
+    enum class Keyboard { Default, Number, Email, NumbersAndPunctuation };
     enum class ReturnKey { Default, Done, Next, Send, Go };
 
     explicit NativeTextField(bool multiline = false, QWidget* host = nullptr);

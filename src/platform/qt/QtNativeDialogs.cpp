@@ -52,7 +52,8 @@ void QtNativeDialogs::messageBox(const QString& title, const QString& message, c
     present(box);
 }
 
-void QtNativeDialogs::pick(const QString& title, const QStringList& options, int selected, Picked done)
+void QtNativeDialogs::pick(const QString& title, const QStringList& options, int selected, const QString& confirm,
+                           const QString& cancel, Picked done)
 {
     closePicker();
     auto* dialog = new QInputDialog(window());
@@ -60,6 +61,8 @@ void QtNativeDialogs::pick(const QString& title, const QStringList& options, int
     dialog->setLabelText(title);
     dialog->setComboBoxItems(options);
     dialog->setOption(QInputDialog::UseListViewForComboBoxItems);
+    dialog->setOkButtonText(confirm);
+    dialog->setCancelButtonText(cancel);
     if (selected >= 0 && selected < options.size())
         dialog->setTextValue(options.at(selected));
     QObject::connect(dialog, &QInputDialog::finished, dialog, [dialog, options, done = std::move(done)](int result) {

@@ -13,7 +13,8 @@ public:
     void alert(const QString& title, const QString& message, const QString& button, Dismissed done = {}) override;
     void confirm(const QString& title, const QString& message, const QString& yes, const QString& no,
                  Dismissed done = {}) override;
-    void pick(const QString& title, const QStringList& options, int selected, Picked done = {}) override;
+    void pick(const QString& title, const QStringList& options, int selected, const QString& confirm,
+              const QString& cancel, Picked done = {}) override;
     void closePicker() override;
     void numberEntry(const QString& title, const QString& message, const QString& ok, const QString& cancel,
                      Entered done = {}) override;

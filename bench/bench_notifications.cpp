@@ -1,0 +1,87 @@
+// The notifications' list at 1080 by 1920: building and painting it with 100 and with 1,000
+// notices of varied length (one to four lines of text, some bold, some with a link), and one
+// scroll frame of the long list, each read against the list floors of bench_lists.cpp.
+#include "BenchEnvironment.h"
+#include "BenchList.h"
+#include "Main.h"
+#include "data/Bildirim_db.h"
+#include "data/Holders.h"
+#include "platform/display/Stage.h"
+#include "screens/BildirimList.h"
+#include "settings/GeneralSettings.h"
+#include <QApplication>
+#include <QGraphicsView>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <memory>
+
+namespace {
+constexpr qreal SCROLL_STEP_PX = 25;   // one frame of a quick throw, as in bench_lists.cpp
+constexpr int LONG_LIST = 1000;
+
+QList<BildirimRecord> notices(int count)
+{
+    QList<BildirimRecord> list;
+    for (int i = 0; i < count; ++i) {
+        BildirimRecord notice;
+        notice.id = i % 9;   // 0 shows the last picture
+        notice.tarih = QStringLiteral("%1.12.2026").arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
+        // One title, or two to four of them: from one line to four.
+        QStringList parts;
+        for (int p = 0; p <= i % 4; ++p)
+            parts << BenchList::sampleTitle(i + p);
+        notice.msg = parts.join(QLatin1Char(' '));
+        notice.web = i % 3 == 0 ? QStringLiteral("https://example.org/duyuru/%1").arg(i) : QString();
+        notice.bold = i < 5;
+        list.append(notice);
+    }
+    return list;
+}
+
+struct NoticesFixture {
+    explicit NoticesFixture(int count)
+    {
+        Holders::resetAll();
+        GeneralSettings::scaleFactor = Main::scaleFor(BenchEnvironment::SCREEN);
+        Bildirim_db::list_ar = notices(count);
+        stage = std::make_unique<Stage>(BenchEnvironment::SCREEN);
+        list = new BildirimList();
+        stage->root()->addChild(list);
+        stage->show();
+        QApplication::processEvents();
+    }
+    void paint() { stage->view()->viewport()->repaint(); }
+
+    std::unique_ptr<Stage> stage;
+    BildirimList* list = nullptr;
+};
+
+void BM_BildirimList_Build(benchmark::State& state)
+{
+    NoticesFixture fixture(int(state.range(0)));
+    for (auto _ : state) {
+        fixture.list->initialize();
+        fixture.paint();
+    }
+    state.counters["rows"] = double(state.range(0));
+}
+
+void BM_BildirimList_ScrollFrame(benchmark::State& state)
+{
+    NoticesFixture fixture(LONG_LIST);
+    fixture.list->initialize();
+    fixture.paint();
+    DisplayObject* content = fixture.list->container;
+    const qreal top = content->y();
+    const qreal overlap = std::max<qreal>(0, fixture.list->containerHeight - (BenchEnvironment::SCREEN.height() - top));
+    qreal offset = 0;
+    for (auto _ : state) {
+        offset = std::fmod(offset + SCROLL_STEP_PX, overlap);
+        content->setY(top - offset);
+        fixture.paint();
+    }
+}
+}  // namespace
+
+BENCHMARK(BM_BildirimList_Build)->Arg(100)->Arg(LONG_LIST)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BildirimList_ScrollFrame)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -1,0 +1,14 @@
+#pragma once
+#include "component/ScrollList/ListView.h"
+
+// The survey list's rows: one per survey of Anket_db, from the title bar's foot down with no gap
+// between them and nothing below the last one. A row's tap (not the end of a drag) is reported
+// to the screen.
+class AnketList : public ListView {
+    Q_OBJECT
+public:
+    AnketList();
+
+protected:
+    void listLoader() override;
+};

@@ -1,0 +1,163 @@
+#include "screens/HesapAlan.h"
+#include "crypto/Crypto.h"
+#include "data/Hesap_db.h"
+#include "net/service/PhpData.h"
+#include "platform/Platform.h"
+#include "platform/display/TextLabel.h"
+#include "settings/ColorSettings.h"
+#include "settings/FontSettings.h"
+#include "settings/GeneralSettings.h"
+#include "utils/FormatUtil.h"
+#include "utils/ScreenFrame.h"
+#include <QPointer>
+
+namespace {
+const auto scaled = GeneralSettings::scaled;
+const QString CONFIRM = QStringLiteral("Çevir");
+const QString CANCEL = QStringLiteral("Vazgeç");
+constexpr qreal INACTIVE_OPACITY = 0.5;
+}  // namespace
+
+HesapAlan::HesapAlan() : HesapSayfa(QStringLiteral("HesapAlan")) {}
+
+void HesapAlan::drawGame()
+{
+    m_miktar = addBlok(QStringLiteral("miktar_mc"), QStringLiteral("Miktar Giriniz"), scaled(FIRST_TOP));
+    // The native field shows the amount; the drawn value only places it.
+    m_miktar.value->setVisible(false);
+    m_birim = addBlok(QStringLiteral("birim_mc"), QStringLiteral("Birim"), m_miktar.bottom() + scaled(BLOCK_GAP));
+    m_cbirim = addBlok(QStringLiteral("cbirim_mc"), QStringLiteral("Çevirilecek Birim"),
+                       m_birim.bottom() + scaled(BLOCK_GAP));
+
+    for (const Blok* blok : {&m_birim, &m_cbirim}) {
+        const qreal width = scaled(150);
+        const qreal height = scaled(70);
+        DisplayObject* badge = ScreenFrame::button(
+            this, blok->box->name() + QStringLiteral("_degistir"),
+            QRectF(screenWidth() - scaled(20) - width, blok->box->y() + (blok->box->height() - height) / 2, width, height),
+            ColorSettings::button_blue, QStringLiteral("Değiştir"), FontSettings::textSize(25));
+        badge->setTapEnabled(false);
+    }
+
+    m_cevir = addButton(QStringLiteral("cevir_btn"), CONFIRM, m_cbirim.bottom() + scaled(20));
+    m_cevirRect = QRectF(QPointF(0, 0), QSizeF(m_cevir->width(), m_cevir->height()));
+    m_sonuc = addBlok(QStringLiteral("sonuc_mc"), QStringLiteral("Sonuç"), m_cevir->y() + m_cevirRect.height() + scaled(30),
+                      2);
+
+    m_amount = addField(m_miktar, NativeTextField::Keyboard::Number, QStringLiteral("0-9"));
+    m_amount->onChange = [this] { setCevirActive(true); };
+}
+
+std::optional<HesapBirimTablosu> HesapAlan::table() const { return Hesap_db::birimTablosu(hesapTuru); }
+
+void HesapAlan::initialize(const QString& key)
+{
+    setCevirActive(true);
+    hesapTuru = key;
+    m_sonuc.value->setText(QStringLiteral("1"));
+    setBlokVisible(m_sonuc, false);
+    updateData(false);
+    m_amount->setText(QStringLiteral("1"));
+    m_amount->setVisible(true);
+    setVisible(true);
+}
+
+void HesapAlan::disposeTemporarily()
+{
+    closeNativePicker();
+    HesapSayfa::disposeTemporarily();
+}
+
+QString HesapAlan::fromText() const { return m_birim.value->text(); }
+QString HesapAlan::toText() const { return m_cbirim.value->text(); }
+QString HesapAlan::resultText() const { return m_sonuc.value->text(); }
+bool HesapAlan::resultShown() const { return m_sonuc.value->isVisible(); }
+
+void HesapAlan::setCevirActive(bool active)
+{
+    m_cevirActive = active;
+    m_cevir->graphics().clear();
+    m_cevir->graphics().fillRect(m_cevirRect, ColorSettings::logo_color, active ? 1.0 : INACTIVE_OPACITY);
+}
+
+void HesapAlan::touchBegan(const QString& name)
+{
+    if (name == QLatin1String("miktar_mc")) {
+        m_amount->assignFocus();
+    } else if (name == QLatin1String("birim_mc")) {
+        setCevirActive(true);
+        chooseUnit(true);
+    } else if (name == QLatin1String("cbirim_mc")) {
+        setCevirActive(true);
+        chooseUnit(false);
+    } else if (name == QLatin1String("cevir_btn")) {
+        if (m_cevirActive)
+            cevir();
+    }
+}
+
+void HesapAlan::chooseUnit(bool from)
+{
+    const std::optional<HesapBirimTablosu> units = table();
+    if (!units)
+        return;
+    int* selected = from ? units->fromSelected : units->toSelected;
+    NativeDialogs* dialogs = Platform::current().dialogs;
+    if (!dialogs || !dialogs->available()) {
+        // Without the picker each tap steps to the next unit.
+        *selected = (*selected + 1) % units->count();
+        updateData(true);
+        return;
+    }
+    QPointer<HesapAlan> self(this);
+    dialogs->pick(QString(), *units->vc, *selected, CONFIRM, CANCEL, [self, selected](int index) {
+        if (!self || index < 0)
+            return;
+        *selected = index;
+        self->updateData(true);
+    });
+}
+
+void HesapAlan::updateData(bool convert)
+{
+    const std::optional<HesapBirimTablosu> units = table();
+    if (!units)
+        return;
+    m_birim.value->setText(units->from().name);
+    m_cbirim.value->setText(units->to().name);
+    if (convert)
+        cevir();
+}
+
+void HesapAlan::cevir()
+{
+    setCevirActive(false);
+    closeNativePicker();
+    const std::optional<HesapBirimTablosu> units = table();
+    if (!units)
+        return;
+    const QString b1 = units->from().sonuc;
+    const QString b2 = units->to().sonuc;
+    const QString amount = m_amount->text();
+    PhpData::request(
+        this,
+        {{QStringLiteral("do"), QStringLiteral("gethesap")},
+         {QStringLiteral("b1"), Crypto::encrypt(b1)},
+         {QStringLiteral("b2"), Crypto::encrypt(b2)},
+         {QStringLiteral("m"), Crypto::encrypt(amount)}},
+        [this](const QString& reply) { hesapSonuc(reply); },
+        [this, b1, b2, amount] { hesapSonuc(localResult(b1, b2, amount)); });
+}
+
+QString HesapAlan::localResult(const QString& fromFactor, const QString& toFactor, const QString& amount)
+{
+    const double value =
+        FormatUtil::readNumber(fromFactor) / FormatUtil::readNumber(toFactor) * FormatUtil::readNumber(amount);
+    return FormatUtil::numberText(value);
+}
+
+void HesapAlan::hesapSonuc(const QString& text)
+{
+    m_sonuc.value->setText(text);
+    setBlokVisible(m_sonuc, true);
+}

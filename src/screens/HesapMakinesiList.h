@@ -1,0 +1,14 @@
+#pragma once
+#include "component/ScrollList/ListView.h"
+
+// The calculator list: one row per entry of Hesap_db's menu_ar under the hub's title bar, rebuilt
+// from scratch and scrolled to the top at every showing. A row's tap that ends no drag is passed
+// on to the hub as a DataEvent with the row's index.
+class HesapMakinesiList : public ListView {
+    Q_OBJECT
+public:
+    HesapMakinesiList();
+
+protected:
+    void listLoader() override;
+};
