@@ -74,11 +74,19 @@ public:
     void get(const QUrl&, Done done) override
     {
         ++pending;
-        QTimer::singleShot(0, [this, done, bytes = body] {
+        // With a spacing the answers come one after another, as over a network, not all at once.
+        const qint64 now = m_clock.isValid() ? m_clock.elapsed() : (m_clock.start(), 0);
+        m_nextAnswer = std::max(m_nextAnswer, now) + spacingMs;
+        QTimer::singleShot(int(m_nextAnswer - now), [this, done, bytes = body] {
             --pending;
             done(Result{true, 200, bytes});
         });
     }
+    int spacingMs = 0;
+
+private:
+    QElapsedTimer m_clock;
+    qint64 m_nextAnswer = 0;
 };
 
 // Frames handed out when the benchmark says so; timers as Qt runs them.
@@ -281,6 +289,7 @@ void BM_Cards_Build_Floor(benchmark::State& state)
 void BM_Cards_ScrollFrame(benchmark::State& state)
 {
     CardsFixture fixture(encoded(QSize(1280, 720), "JPEG"));
+    fixture.platform.transport.spacingMs = 8;   // about two pictures a frame at 60 frames a second
     fixture.list->initialize();
     fixture.paint();
     DisplayObject* content = fixture.list->container;
@@ -309,7 +318,7 @@ void BM_Cards_ScrollFrame(benchmark::State& state)
 }
 
 // From a 1280 x 720 PNG's bytes to its fitted frame: the hand-over to the worker, the fitted
-// picture taken back, the frame that fits it and the paint. Only the interface thread's time is
+// picture taken back, the frame that fits it and the paint of its area. Only the interface thread's time is
 // counted; the wait for the worker is not.
 void BM_Picture_Land(benchmark::State& state)
 {
@@ -343,7 +352,8 @@ void BM_Picture_Land(benchmark::State& state)
         }
         ui.restart();
         platform.clock.frame();   // fitted on the next frame
-        stage.view()->viewport()->repaint();
+        // That frame repaints what changed: the picture's area.
+        stage.view()->viewport()->repaint(QRectF(0, 0, w, p).toAlignedRect());
         uiNs += ui.nsecsElapsed();
         if (!area->fitted())
             state.SkipWithError("the picture did not land");

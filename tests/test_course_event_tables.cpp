@@ -313,7 +313,7 @@ void TestCourseEventTables::coverFit()
     int fittedCalls = 0;
     area.load(url.toString(), [&] { ++fittedCalls; });
     QVERIFY(area.placeholder->isVisible());
-    QCOMPARE(area.img_mc->opacity(), 0.0);
+    QVERIFY(!area.img_mc->isVisible());
     QCOMPARE(platform.clock.frameListeners(), 1);
 
     QVERIFY(platform.settle());
@@ -327,7 +327,7 @@ void TestCourseEventTables::coverFit()
     QCOMPARE(area.picture->image().size(), fitted.toSize());
     QCOMPARE(area.fittedImage().size(), fitted.toSize());
     QCOMPARE(area.img_mc->x(), x);
-    QCOMPARE(area.img_mc->opacity(), 1.0);
+    QVERIFY(area.img_mc->isVisible());
     QVERIFY(!area.placeholder->isVisible());
 }
 

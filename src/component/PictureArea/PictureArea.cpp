@@ -18,7 +18,8 @@ PictureArea::PictureArea(const QSizeF& area, const QString& placeholderAsset, co
     addChild(placeholder);
 
     img_mc = new DisplayObject(QStringLiteral("img_mc"));
-    img_mc->setOpacity(0);
+    // Not drawn at all until fitted: the picture landing then repaints nothing.
+    img_mc->setVisible(false);
     addChild(img_mc);
 
     m_mask = new DisplayObject(QStringLiteral("img_mask"));
@@ -64,7 +65,7 @@ void PictureArea::onFrame()
     const QSizeF size = picture->image().size();
     picture->setSize(size);
     img_mc->setPos((m_area.width() - size.width()) / 2, 0);
-    img_mc->setOpacity(1);
+    img_mc->setVisible(true);
     placeholder->setVisible(false);
     m_fitted = true;
     if (m_onFitted)

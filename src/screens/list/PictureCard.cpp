@@ -69,6 +69,11 @@ PictureCard::Parts PictureCard::draw(DisplayObject* row, const Face& face)
     const qreal h = std::max(p + 130 * s, textsBottom + 20 * s);
     row->graphics().fillRect(QRectF(0, 0, w, h), Qt::white);
 
+    // The texts stay as drawn for the card's life: each is kept as a finished picture, so that a
+    // scrolling list puts them down in one blend instead of drawing their glyphs at every frame.
+    for (TextLabel* text : {parts.day_txt, parts.month_txt, parts.name_txt, parts.yer_txt, parts.third_txt})
+        text->setCacheAsBitmap(true);
+
     // Above the texts and the placeholder: the picture, then the border lines (device pixels).
     row->addChild(parts.picture);
     auto* lines = new DisplayObject(QStringLiteral("card_lines"));
