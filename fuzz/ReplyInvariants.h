@@ -6,11 +6,16 @@
 #include "data/Bildirim_db.h"
 #include "data/Etkinlik_db.h"
 #include "data/Holders.h"
+#include "data/Ilan_db.h"
 #include "data/Inbox_db.h"
 #include "data/Kurs_db.h"
+#include "data/Kurum_db.h"
+#include "data/Mevzuat_db.h"
 #include "data/Tags_db.h"
+#include "data/Teknik_db.h"
 #include "data/User_db.h"
 #include "data/Uyari_db.h"
+#include "data/Videolar_db.h"
 #include "net/service/ServiceReply.h"
 #include "settings/GeneralSettings.h"
 #include "utils/FormatUtil.h"
@@ -148,6 +153,9 @@ private:
         problem = checkNotifications(reply, records);
         if (!problem.isEmpty())
             return problem;
+        problem = checkReferenceReaders(reply, records);
+        if (!problem.isEmpty())
+            return problem;
         return checkCourseEventReaders(reply, records, single);
     }
 
@@ -193,6 +201,35 @@ private:
             if (notice.picture() < 1 || notice.picture() > BildirimRecord::PICTURES
                 || (!record.has(2) && notice.picture() != 1))
                 return QStringLiteral("notice %1 has no picture of the set").arg(i + 1);
+        }
+        return {};
+    }
+
+    // The reference lists: one entry per record, each field the record's own at its position (or
+    // empty), and the technical documents sorted by group and then by name.
+    static QString checkReferenceReaders(const QString& reply, const QList<ReplyRecord>& records)
+    {
+        Ilan_db::readJobList(reply);
+        Kurum_db::readFoundations(reply);
+        Mevzuat_db::readDocuments(reply);
+        Videolar_db::readVideos(reply);
+        Teknik_db::readCatalogue(reply);
+        const qsizetype n = records.size();
+        if (Ilan_db::list_ar.size() != n || Kurum_db::list_ar.size() != n || Mevzuat_db::list_ar.size() != n
+            || Videolar_db::list_ar.size() != n || Teknik_db::list_ar.size() != n)
+            return QStringLiteral("a reference list is not one entry per record");
+        for (qsizetype i = 0; i < n; ++i) {
+            const ReplyRecord& r = records.at(i);
+            if (Ilan_db::list_ar.at(i).firma != r.field(2) || Ilan_db::list_ar.at(i).web != r.field(8)
+                || Kurum_db::list_ar.at(i).kurum != r.field(0) || Kurum_db::list_ar.at(i).mail != r.field(7)
+                || Mevzuat_db::list_ar.at(i).url != r.field(1) || Videolar_db::list_ar.at(i).date != r.field(2))
+                return QStringLiteral("a reference entry is not its record");
+        }
+        for (qsizetype i = 1; i < n; ++i) {
+            const TeknikRecord& a = Teknik_db::list_ar.at(i - 1);
+            const TeknikRecord& b = Teknik_db::list_ar.at(i);
+            if (b.group < a.group || (b.group == a.group && b.name < a.name))
+                return QStringLiteral("the technical documents are out of order");
         }
         return {};
     }

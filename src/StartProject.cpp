@@ -16,6 +16,7 @@
 #include "platform/Platform.h"
 #include "screens/ActivationCode.h"
 #include "screens/Agreement.h"
+#include "screens/Ajanda.h"
 #include "screens/AnaSayfa.h"
 #include "screens/Anket.h"
 #include "screens/AnketOku.h"
@@ -27,14 +28,20 @@
 #include "screens/Forgot.h"
 #include "screens/Hesabim.h"
 #include "screens/HesapMakinesi.h"
+#include "screens/Ilan.h"
+#include "screens/IlanOku.h"
 #include "screens/InboxNew.h"
 #include "screens/Kurs.h"
 #include "screens/KursOku.h"
+#include "screens/Kurum.h"
+#include "screens/KurumOku.h"
 #include "screens/Login.h"
+#include "screens/Mevzuat.h"
 #include "screens/PasswordChange.h"
 #include "screens/Register.h"
 #include "screens/StandInScreen.h"
 #include "screens/Uyari.h"
+#include "screens/Videolar.h"
 #include "screens/Welcome.h"
 #include "settings/GeneralSettings.h"
 #include "utils/AppSharedObject.h"
@@ -160,14 +167,14 @@ const QList<StartProject::ScreenRow>& StartProject::screenTable()
         {QStringLiteral("Inbox"), standIn(QStringLiteral("Inbox")), N::InboxClose, 10, 4},
         {QStringLiteral("InboxMenu"), standIn(QStringLiteral("InboxMenu")), N::InboxMenuClose, 26, 5},
         {QStringLiteral("InboxRead"), standIn(QStringLiteral("InboxRead")), N::InboxReadClose, 11, 3},
-        {QStringLiteral("Ilan"), standIn(QStringLiteral("Ilan")), N::IsIlanClose, 9, 22},
-        {QStringLiteral("IlanOku"), standIn(QStringLiteral("IlanOku")), N::IlanOkuClose, 19, 21},
-        {QStringLiteral("Mevzuat"), standIn(QStringLiteral("Mevzuat")), N::MevzuatClose, 21, 20},
-        {QStringLiteral("Kurum"), standIn(QStringLiteral("Kurum")), N::KurumClose, 22, 24},
-        {QStringLiteral("KurumOku"), standIn(QStringLiteral("KurumOku")), N::KurumOkuClose, 23, 23},
+        {QStringLiteral("Ilan"), make<Ilan>, N::IsIlanClose, 9, 22},
+        {QStringLiteral("IlanOku"), make<IlanOku>, N::IlanOkuClose, 19, 21},
+        {QStringLiteral("Mevzuat"), make<Mevzuat>, N::MevzuatClose, 21, 20},
+        {QStringLiteral("Kurum"), make<Kurum>, N::KurumClose, 22, 24},
+        {QStringLiteral("KurumOku"), make<KurumOku>, N::KurumOkuClose, 23, 23},
         {QStringLiteral("Kurs"), make<Kurs>, N::KursClose, 8, 7},
         {QStringLiteral("BildirimAyarlari"), make<BildirimAyarlari>, N::BildirimAyarlari1Close, 24, 13},
-        {QStringLiteral("Videolar"), standIn(QStringLiteral("Videolar")), N::VideoClose, 25, 16},
+        {QStringLiteral("Videolar"), make<Videolar>, N::VideoClose, 25, 16},
         {QStringLiteral("Uyari"), make<Uyari>, N::UyariClose, 7, 26},
         {QStringLiteral("Etkinlik"), make<Etkinlik>, N::EtkinlikClose, 6, 9},
         {QStringLiteral("EtkinlikOku"), make<EtkinlikOku>, N::EtkinlikOkuClose, 13, 8},
@@ -175,7 +182,7 @@ const QList<StartProject::ScreenRow>& StartProject::screenTable()
         {QStringLiteral("Bildirim"), make<Bildirim>, N::BildirimClose, 15, 12},
         {QStringLiteral("Anket"), make<Anket>, N::AnketClose, 5, 11},
         {QStringLiteral("AnketOku"), make<AnketOku>, N::AnketOkuClose, 17, 10},
-        {QStringLiteral("Ajanda"), standIn(QStringLiteral("Ajanda")), N::AjandaClose, 4, 25},
+        {QStringLiteral("Ajanda"), make<Ajanda>, N::AjandaClose, 4, 25},
         {QStringLiteral("SSS"), standIn(QStringLiteral("SSS")), N::SSSClose, 3, 15},
         {QStringLiteral("SSSOku"), standIn(QStringLiteral("SSSOku")), N::SSSOkuClose, 16, 14},
         {QStringLiteral("Agreement"), make<Agreement>, N::AgreementClose, 0, 0},

@@ -86,7 +86,7 @@ public:
     void confirm(const QString&, const QString&, const QString&, const QString&, Dismissed) override {}
     void pick(const QString&, const QStringList&, int, const QString&, const QString&, Picked) override { ++picks; }
     void closePicker() override { throw std::runtime_error("the picker is stuck"); }
-    void numberEntry(const QString&, const QString&, const QString&, const QString&, Entered) override {}
+    void numberEntry(const QString&, const QString&, const QString&, const QString&, const QString&, int, Entered) override {}
     int picks = 0;
 };
 }  // namespace

@@ -44,6 +44,11 @@ private slots:
         QTest::newRow("just below a half goes down") << 0.49999999999999994 << 0 << false << true << "0";
         QTest::newRow("large odd whole number stays") << 4503599627370497.0 << 0 << false << true
                                                       << "4.503.599.627.370.497";
+        QTest::newRow("10^21 written out, grouped") << 1e21 << 2 << true << true
+                                                   << "1.000.000.000.000.000.000.000,00";
+        QTest::newRow("shortest digits, then zeros") << 1.2345e25 << 2 << true << true
+                                                     << "12.345.000.000.000.000.000.000.000,00";
+        QTest::newRow("negative, written out") << -3e22 << 0 << false << true << "-30.000.000.000.000.000.000.000";
         QTest::newRow("not a number") << NaN << 2 << true << true << "NaN,00";
         QTest::newRow("not a number, free decimals") << NaN << 2 << false << true << "NaN";
         QTest::newRow("infinity is not grouped") << Inf << 2 << true << true << "Infinity,00";

@@ -3,6 +3,10 @@
 #include "data/Etkinlik_db.h"
 #include "data/Holders.h"
 #include "data/Ilan_db.h"
+#include "data/Kurum_db.h"
+#include "data/Mevzuat_db.h"
+#include "data/Teknik_db.h"
+#include "data/Videolar_db.h"
 #include "data/Inbox_db.h"
 #include "data/Kurs_db.h"
 #include "data/Menu_db.h"
@@ -91,6 +95,13 @@ private slots:
         Anket_db::soruPageNumber = 4;
         Bildirim_db::list_refresh = false;
         Ilan_db::list_refresh = false;
+        Kurum_db::readFoundations("K");
+        Kurum_db::list_refresh = false;
+        Kurum_db::list_selected = 0;
+        Mevzuat_db::list_refresh = false;
+        Teknik_db::readCatalogue("G~n~u");
+        Teknik_db::list_refresh = false;
+        Videolar_db::list_refresh = false;
         Uyari_db::list_refresh = false;
         Inbox_db::readContactList("9~X");
         GeneralSettings::LOCALE_TEST = true;
@@ -114,6 +125,11 @@ private slots:
         QCOMPARE(Anket_db::list_selected, -1);
         QVERIFY(Bildirim_db::list_refresh);
         QVERIFY(Ilan_db::list_refresh);
+        QVERIFY(Kurum_db::list_refresh && Kurum_db::list_ar.isEmpty());
+        QCOMPARE(Kurum_db::list_selected, -1);
+        QVERIFY(Mevzuat_db::list_refresh);
+        QVERIFY(Teknik_db::list_refresh && Teknik_db::list_ar.isEmpty());
+        QVERIFY(Videolar_db::list_refresh);
         QVERIFY(Uyari_db::list_refresh);
         QVERIFY(!Inbox_db::contactListService);
         QCOMPARE(Inbox_db::new_ar.size(), 6);

@@ -303,9 +303,11 @@ void TestPlatformHarness::dialogPickerAndNumberEntry()
 
     QList<QPair<bool, QString>> entered;
     auto record = [&](bool ok, const QString& text) { entered.append({ok, text}); };
-    p.dialogs.numberEntry("Değer", "Bir sayı giriniz", "Tamam", "Vazgeç", record);
+    p.dialogs.numberEntry("Değer", "Bir sayı giriniz", "Tamam", "Vazgeç", "5", 3, record);
+    QCOMPARE(p.dialogs.current().text, QString("5"));
+    QCOMPARE(p.dialogs.current().maxDigits, 3);
     QVERIFY(p.dialogs.enter("12,5"));
-    p.dialogs.numberEntry("Değer", "Bir sayı giriniz", "Tamam", "Vazgeç", record);
+    p.dialogs.numberEntry("Değer", "Bir sayı giriniz", "Tamam", "Vazgeç", QString(), 0, record);
     QVERIFY(p.dialogs.cancel());
     QCOMPARE(entered, (QList<QPair<bool, QString>>{{true, "12,5"}, {false, ""}}));
 }

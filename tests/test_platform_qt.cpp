@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -338,15 +339,21 @@ void TestPlatformQt::dialogPickerAndNumberEntry()
     QCOMPARE(picked.size(), 2);
 
     QList<QPair<bool, QString>> entered;
-    dialogs.numberEntry("Değer", "Bir sayı giriniz", "Tamam", "Vazgeç",
+    dialogs.numberEntry("Değer", "Bir sayı giriniz", "Tamam", "Vazgeç", "5", 3,
                         [&](bool ok, const QString& text) { entered.append({ok, text}); });
     auto* entry = openDialog<QInputDialog>();
     QVERIFY(entry);
     QCOMPARE(entry->okButtonText(), QString("Tamam"));
     QCOMPARE(entry->cancelButtonText(), QString("Vazgeç"));
-    entry->setTextValue("12,5");
+    QCOMPARE(entry->textValue(), QString("5"));
+    // Typed: digits only, three at most.
+    auto* edit = entry->findChild<QLineEdit*>();
+    QVERIFY(edit);
+    edit->clear();
+    QTest::keyClicks(edit, "-1a2.5,67");
+    QCOMPARE(entry->textValue(), QString("125"));
     entry->accept();
-    QTRY_COMPARE(entered, (QList<QPair<bool, QString>>{{true, "12,5"}}));
+    QTRY_COMPARE(entered, (QList<QPair<bool, QString>>{{true, "125"}}));
 }
 
 void TestPlatformQt::desktopReportsADesktop()

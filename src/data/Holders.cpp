@@ -6,10 +6,14 @@
 #include "data/Ilan_db.h"
 #include "data/Inbox_db.h"
 #include "data/Kurs_db.h"
+#include "data/Kurum_db.h"
 #include "data/Menu_db.h"
+#include "data/Mevzuat_db.h"
 #include "data/Tags_db.h"
+#include "data/Teknik_db.h"
 #include "data/User_db.h"
 #include "data/Uyari_db.h"
+#include "data/Videolar_db.h"
 #include "settings/AppScene.h"
 #include "settings/GeneralSettings.h"
 #include "utils/AppSharedObject.h"
@@ -30,4 +34,8 @@ void Holders::resetAll()
     Bildirim_db::reset();
     Ilan_db::reset();
     Hesap_db::reset();
+    Kurum_db::reset();
+    Mevzuat_db::reset();
+    Teknik_db::reset();
+    Videolar_db::reset();
 }

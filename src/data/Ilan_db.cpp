@@ -1,8 +1,18 @@
 #include "data/Ilan_db.h"
+#include "net/service/ServiceReply.h"
 
 QList<IlanRecord> Ilan_db::list_ar;
 int Ilan_db::list_selected;
 bool Ilan_db::list_refresh;
+
+void Ilan_db::readJobList(const QString& reply)
+{
+    QList<IlanRecord> ads;
+    for (const ReplyRecord& r : ServiceReply::records(reply))
+        ads.append(IlanRecord{r.field(0), r.field(1), r.field(2), r.field(3), r.field(4), r.field(5), r.field(6),
+                              r.field(7), r.field(8)});
+    list_ar = ads;
+}
 
 void Ilan_db::reset()
 {

@@ -20,6 +20,8 @@ public:
     virtual void pick(const QString& title, const QStringList& options, int selected, const QString& confirm,
                       const QString& cancel, Picked done = {}) = 0;
     virtual void closePicker() = 0;
+    // A whole-number entry on a digits keyboard: it opens holding text and takes at most maxDigits
+    // digits (0: any number of them).
     virtual void numberEntry(const QString& title, const QString& message, const QString& ok, const QString& cancel,
-                             Entered done = {}) = 0;
+                             const QString& text, int maxDigits, Entered done = {}) = 0;
 };

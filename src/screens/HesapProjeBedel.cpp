@@ -1,21 +1,544 @@
 #include "screens/HesapProjeBedel.h"
+#include "component/PickerList/PickerOptions.h"
+#include "crypto/Crypto.h"
+#include "data/Hesap_db.h"
+#include "events/NavigationEvent.h"
+#include "events/NavigationId.h"
+#include "platform/Platform.h"
+#include "platform/display/Asset.h"
+#include "platform/display/DataEvent.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextLabel.h"
+#include "settings/AppScene.h"
+#include "settings/ColorSettings.h"
+#include "settings/FontSettings.h"
+#include "settings/GeneralSettings.h"
+#include "utils/CreateTextField.h"
+#include "utils/Dialogs.h"
+#include "utils/FormatUtil.h"
+#include "utils/ScreenFrame.h"
+#include <QPointer>
+#include <algorithm>
+#include <cmath>
 
-HesapProjeBedel::HesapProjeBedel() : HesapSayfa(QStringLiteral("HesapProjeBedel")) {}
+namespace {
+const auto scaled = GeneralSettings::scaled;
+const auto textSize = FontSettings::textSize;
 
-void HesapProjeBedel::drawGame() {}
+const QColor TITLE_GREY(0x88, 0x8A, 0x8B);
+const QColor VALUE_COLOUR(0x3C, 0x3C, 0x3C);
+const QColor LINE_GREY(0xB8, 0xBB, 0xBC);
+const QColor INPUT_COLOUR(0x30, 0x31, 0x31);
 
-void HesapProjeBedel::touchBegan(const QString&) {}
+const QString SUBE = QStringLiteral("sube_mc");
+const QString ILCE = QStringLiteral("ilce_mc");
+const QString YAPI_GRUP = QStringLiteral("yapiGrup_mc");
+const QString YAPI_YIL = QStringLiteral("yapiYil");   // the right half of the group's box
+const QString TASIYICI = QStringLiteral("tasiyici_mc");
+const QString TEMEL = QStringLiteral("temel_mc");
+const QString YINELEME = QStringLiteral("projeYineleme_mc");
+const QString HIZMET = QStringLiteral("hizmet_mc");
+const QString YAPI = QStringLiteral("yapi_mc");
+const QString HESAPLA = QStringLiteral("hesapla_btn");
+
+constexpr int YINELEME_SAYI_SATIRI = 4;   // "5 ve daha büyük uygulama": the count is typed
+constexpr int YINELEME_EN_COK_HANE = 3;
+
+NativeDialogs* nativeDialogs()
+{
+    NativeDialogs* dialogs = Platform::current().dialogs;
+    return dialogs && dialogs->available() ? dialogs : nullptr;
+}
+
+qreal screenWidth() { return Stage::current()->size().width(); }
+
+QStringList ilceler(int sube) { return Hesap_db::projeSubeIl_ar.value(sube).ilce.split(u','); }
+}  // namespace
+
+HesapProjeBedel::HesapProjeBedel() : FormScreen(QStringLiteral("HesapProjeBedel")) {}
+
+HesapProjeBedel::~HesapProjeBedel() = default;
+
+// ---- Display ----------------------------------------------------------------------------------
+
+HesapProjeBedel::Row HesapProjeBedel::addRow(const QString& boxName, const QString& title, qreal top, bool arrow)
+{
+    const qreal W = screenWidth();
+    Row row;
+    row.box = new DisplayObject(boxName);
+    row.box->setPos(scaled(20), top);
+    addChild(row.box);
+
+    row.title = new TextLabel(boxName + QStringLiteral("_title"));
+    row.title->setTapEnabled(false);
+    CreateTextField::action(row.title, title, textSize(25), QStringLiteral("left"), FontSettings::regularFont,
+                            W - scaled(50), 0, scaled(20), top, TITLE_GREY);
+    addChild(row.title);
+
+    row.value = new TextLabel(QString(boxName).replace(QStringLiteral("_mc"), QStringLiteral("_txt")));
+    row.value->setTapEnabled(false);
+    CreateTextField::action(row.value, SECINIZ, textSize(28), QStringLiteral("left"), FontSettings::semiBoldFont,
+                            W - scaled(80), 0, scaled(20), top + row.title->textHeight() + scaled(20), VALUE_COLOUR);
+    addChild(row.value);
+
+    ColorSettings::textBackground(row.box, W - scaled(40), 2 * row.title->textHeight() + scaled(40));
+    if (arrow)
+        addArrow(W - scaled(20), row.box);
+    return row;
+}
+
+Asset* HesapProjeBedel::addArrow(qreal right, const DisplayObject* box)
+{
+    auto* icon = new Asset(QStringLiteral("downIcon"));
+    icon->setTapEnabled(false);
+    icon->setScale(GeneralSettings::scaleFactor);
+    icon->setPos(right - icon->width(), box->y() + (box->height() - icon->height()) / 2);
+    addChild(icon);
+    return icon;
+}
+
+// The rows stand 30 apart where the screen is tall enough for the whole column, its services box
+// at its tallest included; on a shorter screen they close up, so that the area and "Hesapla" stay
+// on it.
+qreal HesapProjeBedel::rowGap() const
+{
+    const qreal W = screenWidth();
+    TextLabel title;
+    CreateTextField::action(&title, QStringLiteral("A"), textSize(25), QStringLiteral("left"),
+                            FontSettings::regularFont, W - scaled(50), 0, 0, 0);
+    TextLabel value;
+    QStringList every;
+    for (const PickerItem& item : Hesap_db::hizmet_ar)
+        if (item.select != QLatin1String("0"))
+            every << item.name;
+    CreateTextField::action(&value, every.join(QStringLiteral(", ")), textSize(28), QStringLiteral("left"),
+                            FontSettings::semiBoldFont, W - scaled(80), 0, 0, 0);
+    const qreal line = [&] {
+        TextLabel one;
+        CreateTextField::action(&one, SECINIZ, textSize(28), QStringLiteral("left"), FontSettings::semiBoldFont,
+                                W - scaled(80), 0, 0, 0);
+        return one.textHeight();
+    }();
+    const qreal boxes = 6 * (2 * title.textHeight() + scaled(40)) + title.textHeight() + value.textHeight()
+                        + scaled(40) + title.textHeight() + line + scaled(50);
+    // Eight gaps: under the title bar and above each row after the first.
+    const qreal room = Stage::current()->size().height() - scaled(ScreenFrame::TITLE_BAR_HEIGHT) - boxes;
+    return std::clamp(room / 8, scaled(4), scaled(30));
+}
+
+void HesapProjeBedel::drawGame()
+{
+    const qreal W = screenWidth();
+    m_gap = rowGap();
+    const qreal gap = m_gap;
+    qreal top = scaled(ScreenFrame::TITLE_BAR_HEIGHT) + gap;
+
+    m_sube = addRow(SUBE, QStringLiteral("ZUK MERKEZ ŞUBE"), top);
+    sube_txt = m_sube.value;
+    top = m_sube.box->y() + m_sube.box->height() + gap;
+    m_ilce = addRow(ILCE, QStringLiteral("PROJE UYGULAMA BÖLGESİ"), top);
+    ilce_txt = m_ilce.value;
+    top = m_ilce.box->y() + m_ilce.box->height() + gap;
+
+    // The group on the left half, the cost year on the right, parted by a line.
+    m_yapiGrup = addRow(YAPI_GRUP, QStringLiteral("YAPI GRUBU"), top, false);
+    yapiGrup_txt = m_yapiGrup.value;
+    yapiGrup_txt->setBoxWidth(W / 2 - scaled(60));
+    m_yapiGrup.title->setBoxWidth(W / 2 - scaled(40));
+    addArrow(W / 2 - scaled(10), m_yapiGrup.box);
+    addArrow(W - scaled(20), m_yapiGrup.box);
+    auto* parting = new DisplayObject(QStringLiteral("yapiGrup_line"));
+    parting->setTapEnabled(false);
+    parting->graphics().fillRect(QRectF(W / 2 + scaled(10), top, 2, m_yapiGrup.box->height()), LINE_GREY);
+    addChild(parting);
+    m_yilTitle = new TextLabel(QStringLiteral("yapiYil_title"));
+    m_yilTitle->setTapEnabled(false);
+    CreateTextField::action(m_yilTitle, QStringLiteral("BİRİM MALİYET YILI"), textSize(25), QStringLiteral("left"),
+                            FontSettings::regularFont, W / 2 - scaled(50), 0, W / 2 + scaled(30), top, TITLE_GREY);
+    addChild(m_yilTitle);
+    yapiYil_txt = new TextLabel(QStringLiteral("yapiYil_txt"));
+    yapiYil_txt->setTapEnabled(false);
+    CreateTextField::action(yapiYil_txt, Hesap_db::yapiGrubu_yil_vc.first(), textSize(28), QStringLiteral("left"),
+                            FontSettings::semiBoldFont, W / 2 - scaled(80), 0, W / 2 + scaled(30),
+                            top + m_yilTitle->textHeight() + scaled(10), VALUE_COLOUR);
+    addChild(yapiYil_txt);
+    top = m_yapiGrup.box->y() + m_yapiGrup.box->height() + gap;
+
+    m_tasiyici = addRow(TASIYICI, QStringLiteral("TAŞIYICI SİSTEMİ"), top);
+    tasiyici_txt = m_tasiyici.value;
+    top = m_tasiyici.box->y() + m_tasiyici.box->height() + gap;
+    m_temel = addRow(TEMEL, QStringLiteral("TEMEL SİSTEMİ"), top);
+    temel_txt = m_temel.value;
+    top = m_temel.box->y() + m_temel.box->height() + gap;
+    m_projeYineleme = addRow(YINELEME, QStringLiteral("PROJE YİNELEME KATSAYISI"), top);
+    projeYineleme_txt = m_projeYineleme.value;
+    top = m_projeYineleme.box->y() + m_projeYineleme.box->height() + gap;
+    m_hizmet = addRow(HIZMET, QStringLiteral("HİZMET BÖLÜMLERİ"), top);
+    hizmet_txt = m_hizmet.value;
+    top = m_hizmet.box->y() + m_hizmet.box->height() + gap;
+
+    // The area row: the native input stands where its value label would be. The services box
+    // above it grows with the services, and the row follows it (yapiTextUpdate).
+    m_yapiTitle = new TextLabel(QStringLiteral("yapi_title"));
+    m_yapiTitle->setTapEnabled(false);
+    CreateTextField::action(m_yapiTitle, QStringLiteral("YAPI ALANI (m2)"), textSize(25), QStringLiteral("left"),
+                            FontSettings::regularFont, W - scaled(50), 0, scaled(20), top, TITLE_GREY);
+    m_yapiValue = new TextLabel(QStringLiteral("yapi_txt"));
+    m_yapiValue->setTapEnabled(false);
+    CreateTextField::action(m_yapiValue, SECINIZ, textSize(28), QStringLiteral("left"), FontSettings::semiBoldFont,
+                            W - scaled(80), 0, scaled(20), top + m_yapiTitle->textHeight() + scaled(20), VALUE_COLOUR);
+    m_yapiValue->setVisible(false);
+    const QRectF areaBox(scaled(20), top, W - scaled(40),
+                         m_yapiTitle->textHeight() + m_yapiValue->textHeight() + scaled(50));
+    yapi_st = addField(YAPI, areaBox, QString());
+    addChild(m_yapiTitle);
+    addChild(m_yapiValue);
+
+    const QRectF button(W - scaled(20) - scaled(150), areaBox.center().y() - scaled(35), scaled(150), scaled(70));
+    m_hesaplaBtn = ScreenFrame::button(this, HESAPLA, button, ColorSettings::logo_color, QStringLiteral("Hesapla"),
+                                       textSize(23));
+}
+
+void HesapProjeBedel::stageTextLoader()
+{
+    FormField::Setup setup = fieldSetup();
+    setup.colour = INPUT_COLOUR;
+    setup.keyboard = NativeTextField::Keyboard::Number;
+    setup.restrict = QStringLiteral("0-9");
+    setup.maxChars = 30;
+    setup.widthLess = scaled(170);
+    yapi_st->setUp(setup);
+    // Centred on the value label it stands for, at its x.
+    NativeTextField* field = yapi_st->field();
+    const qreal height = 1.5 * qRound(2 * FormatUtil::getTotalFontHeight(field) - setup.fontSize);
+    const qreal middle = m_yapiValue->y() + m_yapiValue->textHeight() / 2;
+    field->setViewPort(QRectF(m_yapiValue->x(), middle - height / 2, yapi_st->boxRect().width() - scaled(170), height));
+    yapi_st->onFocusIn = [this] {
+        if (yapi_st->text() == QLatin1String("0"))
+            yapi_st->field()->setText(QString());
+    };
+}
+
+// Redraws the services box as high as its text and moves the area row below it.
+void HesapProjeBedel::yapiTextUpdate()
+{
+    const qreal W = screenWidth();
+    ColorSettings::textBackground(m_hizmet.box, W - scaled(40),
+                                  m_hizmet.title->textHeight() + hizmet_txt->textHeight() + scaled(40));
+    const qreal top = m_hizmet.box->y() + m_hizmet.box->height() + m_gap;
+    const qreal dy = top - yapi_st->boxRect().y();
+    if (dy == 0)
+        return;
+    yapi_st->moveBy(dy);
+    m_yapiTitle->setY(m_yapiTitle->y() + dy);
+    m_yapiValue->setY(m_yapiValue->y() + dy);
+    m_hesaplaBtn->setY(m_hesaplaBtn->y() + dy);
+}
+
+// ---- Opening and closing ----------------------------------------------------------------------
 
 void HesapProjeBedel::initialize()
 {
-    setInputsVisible(true);
-    setVisible(true);
+    ++m_acilis;
+    // An overlay that the shell hid with the calculators reported nothing; its listener goes.
+    if (m_pickerListener >= 0 && AppScene::PICKER_LIST)
+        AppScene::PICKER_LIST->removeEventListener(m_pickerListener);
+    m_pickerListener = -1;
+    FormScreen::initialize();
+}
+
+void HesapProjeBedel::resetFields()
+{
+    FormScreen::resetFields();
+    resetData();
+    yapi_st->field()->setText(QStringLiteral("0"));
+}
+
+void HesapProjeBedel::resetData()
+{
+    sube_num = ilce_num = yapiGrup_num = tasiyici_num = temel_num = projeYineleme_num = -1;
+    yapiYil_num = 0;
+    secim_num = 0;
+    puo_num = 0;
+    secim_txt.clear();
+    yapiYil_txt->setText(Hesap_db::yapiGrubu_yil_vc.at(yapiYil_num));
+    for (TextLabel* label : {hizmet_txt, projeYineleme_txt, temel_txt, tasiyici_txt, yapiGrup_txt, ilce_txt, sube_txt})
+        label->setText(SECINIZ);
+    for (PickerItem& item : Hesap_db::hizmet_ar)
+        item.secim = false;
+    yapiTextUpdate();
 }
 
 void HesapProjeBedel::disposeTemporarily()
 {
-    closeNativePicker();
-    HesapSayfa::disposeTemporarily();
+    if (m_nativePickerOpen) {
+        m_nativePickerOpen = false;
+        if (NativeDialogs* dialogs = Platform::current().dialogs)
+            dialogs->closePicker();
+    }
+    FormScreen::disposeTemporarily();
 }
 
-void HesapProjeBedel::showText(bool visible) { setInputsVisible(visible); }
+void HesapProjeBedel::showText(bool visible)
+{
+    if (visible)
+        showInputs();
+    else
+        setInputsVisible(false);
+}
+
+// ---- Taps and pickers -------------------------------------------------------------------------
+
+void HesapProjeBedel::touchBegan(const QString& name)
+{
+    if (name == YAPI) {
+        yapi_st->field()->assignFocus();
+    } else if (name == HESAPLA) {
+        hesapla();
+    } else if (name == SUBE) {
+        pickerList(SUBE, Hesap_db::projeSube_vc, sube_num);
+    } else if (name == YAPI_GRUP) {
+        if (tapPosition().x() > screenWidth() / 2)
+            pickerList(YAPI_YIL, Hesap_db::yapiGrubu_yil_vc, yapiYil_num);
+        else
+            pickerList(YAPI_GRUP, Hesap_db::yapiGrubu_vc, yapiGrup_num);
+    } else if (name == TASIYICI) {
+        pickerList(TASIYICI, Hesap_db::tasiyici_vc, tasiyici_num);
+    } else if (name == TEMEL) {
+        pickerList(TEMEL, Hesap_db::temel_vc, temel_num);
+    } else if (name == ILCE) {
+        if (sube_txt->text() == SECINIZ) {
+            Dialogs::alert(Dialogs::WARNING_TITLE, QStringLiteral("Lütfen önce ZUK merkez şubeyi seçiniz."),
+                           Dialogs::OK);
+            return;
+        }
+        const QStringList names = ilceler(sube_num);
+        if (names.size() > 1)
+            pickerList(ILCE, names, ilce_num);
+    } else if (name == YINELEME) {
+        pickerList(YINELEME, Hesap_db::projeYineleme_vc,
+                   projeYineleme_num > 3 ? YINELEME_SAYI_SATIRI : projeYineleme_num);
+    } else if (name == HIZMET) {
+        hizmetPicker();
+    }
+}
+
+QString HesapProjeBedel::rowTitle(const QString& box) const
+{
+    if (box == YAPI_YIL)
+        return m_yilTitle->text();
+    for (const Row* row : {&m_sube, &m_ilce, &m_yapiGrup, &m_tasiyici, &m_temel, &m_projeYineleme})
+        if (row->box->name() == box)
+            return row->title->text();
+    return QString();
+}
+
+void HesapProjeBedel::pickerList(const QString& box, const QStringList& options, int start)
+{
+    secim_txt = box;
+    NativeDialogs* dialogs = nativeDialogs();
+    if (!dialogs) {
+        // No picker on this device: each tap takes the next option.
+        secim_num = start + 1 < options.size() ? start + 1 : 0;
+        updateData();
+        return;
+    }
+    m_nativePickerOpen = true;
+    QPointer<HesapProjeBedel> self(this);
+    dialogs->pick(rowTitle(box), options, qMax(start, 0), QStringLiteral("Tamam"), QStringLiteral("Vazgeç"),
+                  [self, box](int index) {
+                      if (!self)
+                          return;
+                      self->m_nativePickerOpen = false;
+                      if (index < 0)
+                          return;
+                      self->secim_txt = box;
+                      self->secim_num = index;
+                      self->updateData();
+                  });
+}
+
+void HesapProjeBedel::updateData()
+{
+    const int i = secim_num;
+    if (secim_txt == SUBE) {
+        sube_num = i;
+        sube_txt->setText(Hesap_db::projeSube_vc.at(i));
+        ilce_num = 0;
+        const QStringList names = ilceler(i);
+        ilce_txt->setText(names.size() == 1 ? names.first() : SECINIZ);
+    } else if (secim_txt == ILCE) {
+        ilce_num = i;
+        ilce_txt->setText(ilceler(sube_num).value(i));
+    } else if (secim_txt == YAPI_YIL) {
+        yapiYil_num = i;
+        yapiYil_txt->setText(Hesap_db::yapiGrubu_yil_vc.at(i));
+    } else if (secim_txt == YAPI_GRUP) {
+        yapiGrup_num = i;
+        yapiGrup_txt->setText(Hesap_db::yapiGrubu_vc.at(i));
+    } else if (secim_txt == TASIYICI) {
+        tasiyici_num = i;
+        tasiyici_txt->setText(Hesap_db::tasiyici_vc.at(i));
+    } else if (secim_txt == TEMEL) {
+        temel_num = i;
+        temel_txt->setText(Hesap_db::temel_vc.at(i));
+    } else if (secim_txt == YINELEME) {
+        if (i < YINELEME_SAYI_SATIRI) {
+            projeYineleme_num = i;
+            projeYineleme_txt->setText(Hesap_db::projeYineleme_vc.at(i));
+            return;
+        }
+        // The count is typed; without the dialog the box keeps what it had.
+        NativeDialogs* dialogs = nativeDialogs();
+        if (!dialogs)
+            return;
+        QPointer<HesapProjeBedel> self(this);
+        dialogs->numberEntry(QStringLiteral("Proje Yinelem Sayisi"), QStringLiteral("Lütfen uygulama sayısını giriniz"),
+                             QStringLiteral("Tamam"), QStringLiteral("Vazgeç"), QStringLiteral("5"),
+                             YINELEME_EN_COK_HANE, [self, acilis = m_acilis](bool ok, const QString& text) {
+                                 if (self && ok && self->m_acilis == acilis)
+                                     self->projeYenilemeInputText(text);
+                             });
+    }
+}
+
+// A typed count of applications: 1 to 4 stand for their picker rows, larger counts for
+// themselves. Only a whole number from 1 counts; anything else leaves the box as it was (a
+// fraction or a negative count has no coefficient, and a count is at most three digits long).
+void HesapProjeBedel::projeYenilemeInputText(const QString& text)
+{
+    if (text.isEmpty() || text.size() > YINELEME_EN_COK_HANE)
+        return;
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return;
+    const int sayi = text.toInt();
+    if (sayi < 1)
+        return;
+    projeYineleme_num = sayi <= 4 ? sayi - 1 : sayi;
+    projeYineleme_txt->setText(text + QStringLiteral(". Uygulama"));
+}
+
+// ---- The services overlay ---------------------------------------------------------------------
+
+void HesapProjeBedel::hizmetPicker()
+{
+    setInputsVisible(false);
+    PickerOptions::SELECT_DATA = -1;
+    PickerOptions::ARRAY_DATA = &Hesap_db::hizmet_ar;
+    // The shell makes the overlay when it is first asked for, so the listener goes on it after.
+    NavigationEvent::send(this, NavigationId::PickerListStart);
+    DisplayObject* overlay = AppScene::PICKER_LIST;
+    if (!overlay)
+        return;
+    if (m_pickerListener >= 0)
+        overlay->removeEventListener(m_pickerListener);
+    m_pickerListener = overlay->addEventListener(DataEvent::DATA, [this](Event& e) {
+        pickerListShowControl(static_cast<DataEvent&>(e).text());
+    });
+}
+
+void HesapProjeBedel::pickerListShowControl(const QString& result)
+{
+    if (AppScene::PICKER_LIST && m_pickerListener >= 0)
+        AppScene::PICKER_LIST->removeEventListener(m_pickerListener);
+    m_pickerListener = -1;
+
+    if (result != QLatin1String("vazgec")) {
+        for (PickerItem& item : Hesap_db::hizmet_ar)
+            item.secim = false;
+        QStringList pieces = result.split(u',');
+        pieces.removeLast();
+        for (const QString& piece : std::as_const(pieces)) {
+            bool isNumber = false;
+            const int index = piece.toInt(&isNumber);
+            if (isNumber && index >= 0 && index < Hesap_db::hizmet_ar.size())
+                Hesap_db::hizmet_ar[index].secim = true;
+        }
+    }
+    showInputs();
+
+    QStringList names;
+    for (const PickerItem& item : std::as_const(Hesap_db::hizmet_ar))
+        if (item.secim.value_or(false))
+            names << item.name;
+    hizmet_txt->setText(names.isEmpty() ? SECINIZ : names.join(QStringLiteral(", ")));
+    // The answer changes nothing in the computation.
+    if (hizmet_txt->text() == QLatin1String("Tadilat"))
+        Dialogs::confirm(Dialogs::WARNING_TITLE, QStringLiteral("Tadilat yapının tümünde mi yapılacak?"),
+                         QStringLiteral("Evet"), QStringLiteral("Hayır"), {}, Dialogs::WithoutDialogs::DoNothing);
+    yapiTextUpdate();
+}
+
+// ---- Checks, request and computation ----------------------------------------------------------
+
+void HesapProjeBedel::hesapla()
+{
+    const QList<QPair<const TextLabel*, QString>> checks = {
+        {sube_txt, QStringLiteral("Lütfen ZUK merkez şubeyi seçiniz.")},
+        {ilce_txt, QStringLiteral("Lütfen proje uygulama bölgesini seçiniz.")},
+        {yapiGrup_txt, QStringLiteral("Lütfen yapı grubunu seçiniz.")},
+        {tasiyici_txt, QStringLiteral("Lütfen taşıyıcı sistemi seçiniz.")},
+        {temel_txt, QStringLiteral("Lütfen temel sistemi seçiniz.")},
+        {projeYineleme_txt, QStringLiteral("Lütfen proje yineleme katsayısını seçiniz.")},
+        {hizmet_txt, QStringLiteral("Lütfen hizmet bölümlerini seçiniz.")},
+    };
+    for (const auto& [label, message] : checks) {
+        if (label->text() == SECINIZ) {
+            Dialogs::alert(Dialogs::WARNING_TITLE, message, Dialogs::OK);
+            return;
+        }
+    }
+    const QString alan = yapi_st->text();
+    if (alan.isEmpty() || alan == QLatin1String("0")) {
+        Dialogs::alert(Dialogs::WARNING_TITLE, QStringLiteral("Lütfen yapı alanını düzgün giriniz."), Dialogs::OK);
+        return;
+    }
+
+    // The back key works under the wait overlay: an answer may find the form left (the overlay
+    // still up), or opened afresh after the overlay went with a long pause or a logout.
+    const int acilis = m_acilis;
+    auto asker = [this, acilis] {
+        if (m_acilis != acilis)
+            return Asker::Gone;
+        return isVisible() ? Asker::Asking : Asker::Left;
+    };
+    waitRequest(QStringLiteral("Hesaplama Yapılıyor.\n\nLütfen Bekleyiniz."),
+                {{QStringLiteral("do"), QStringLiteral("getpuo")},
+                 {QStringLiteral("ya"), alan},
+                 {QStringLiteral("bms"), ProjeBedelHesabi::bms(yapiGrup_num)}},
+                [this](const QString& reply) { return phpSuccess(reply); }, {}, asker);
+}
+
+ProjeBedelHesabi::Girdi HesapProjeBedel::girdi() const
+{
+    ProjeBedelHesabi::Girdi g;
+    g.alan = yapi_st->text();
+    g.yil = yapiYil_txt->text();
+    g.yapiGrup = yapiGrup_num;
+    g.tasiyici = tasiyici_num;
+    g.temel = temel_num;
+    g.yineleme = projeYineleme_num;
+    g.sube = sube_num;
+    g.ilce = ilce_num;
+    g.puo = puo_num;
+    return g;
+}
+
+Screen::AfterReply HesapProjeBedel::phpSuccess(const QString& reply)
+{
+    // An empty reply (also what the client delivers when a hand-over failed) or one that is no
+    // number is no fee rate: no fee is shown for it.
+    const QString text = Crypto::decrypt(reply);
+    const double puo = FormatUtil::readNumber(text);
+    if (text.trimmed().isEmpty() || !std::isfinite(puo)) {
+        Dialogs::alert(Dialogs::WARNING_TITLE, Dialogs::UNEXPECTED_ERROR, Dialogs::OK);
+        return AfterReply::ShowInputs;
+    }
+    puo_num = puo;
+    ProjeBedelHesabi::yaz(girdi());
+    // The hub lays the result page over the form; the area input stays hidden under it.
+    DataEvent done(QString(), DataEvent::DATA, false);
+    dispatchEvent(done);
+    return AfterReply::KeepInputsHidden;
+}

@@ -1,23 +1,90 @@
 #pragma once
-#include "screens/HesapSayfa.h"
+#include "screens/FormScreen.h"
+#include "screens/ProjeBedelHesabi.h"
+#include <QStringList>
 
-// The project and site-supervision fee form of the calculator hub. Once the fees are computed it
-// tells the hub with a DataEvent on itself (not bubbling); the hub then lays the result page over
-// it and has it hide its native input (showText), and shows that input again when the result
-// page goes.
-class HesapProjeBedel : public HesapSayfa {
+class Asset;
+class TextLabel;
+
+// The project and site-supervision fee form, a page of the calculator hub under its title bar:
+// the branch and its district, the building group and cost year, the structure and foundation,
+// the repetition, the service sections and the building area. "Hesapla" checks them in order,
+// asks the service for the fee rate PÜO ("getpuo"), computes both fees into Hesap_db and tells
+// the hub, which lays the result page over the form.
+class HesapProjeBedel : public FormScreen {
     Q_OBJECT
 public:
-    HesapProjeBedel();
+    static inline const QString SECINIZ = QStringLiteral("Seçiniz");
 
-    // Resets every input, then shows the page.
+    HesapProjeBedel();
+    ~HesapProjeBedel() override;
+
+    // Every opening starts afresh: nothing chosen, the year "2016", the area "0".
     void initialize() override;
-    // Closes an open picker, then hides the page's inputs and the page.
+    // Closes an open picker, hides the area input and the page.
     void disposeTemporarily() override;
-    // Shows or hides the form's native input while the page stays as it is.
+    // The hub hides the area input while the result page covers the form, and brings it back.
     void showText(bool visible);
+
+    // The form's state, as its boxes show it.
+    int sube_num = -1;
+    int ilce_num = -1;
+    int yapiGrup_num = -1;
+    int yapiYil_num = 0;
+    int tasiyici_num = -1;
+    int temel_num = -1;
+    int projeYineleme_num = -1;
+    double puo_num = 0;
+    QString secim_txt;
+    int secim_num = 0;
+
+    TextLabel* sube_txt = nullptr;
+    TextLabel* ilce_txt = nullptr;
+    TextLabel* yapiGrup_txt = nullptr;
+    TextLabel* yapiYil_txt = nullptr;
+    TextLabel* tasiyici_txt = nullptr;
+    TextLabel* temel_txt = nullptr;
+    TextLabel* projeYineleme_txt = nullptr;
+    TextLabel* hizmet_txt = nullptr;
+    FormField* yapi_st = nullptr;
 
 protected:
     void drawGame() override;
+    void stageTextLoader() override;
     void touchBegan(const QString& name) override;
+    void resetFields() override;
+
+private:
+    struct Row {
+        DisplayObject* box = nullptr;
+        TextLabel* title = nullptr;
+        TextLabel* value = nullptr;
+    };
+    Row addRow(const QString& boxName, const QString& title, qreal top, bool arrow = true);
+    Asset* addArrow(qreal right, const DisplayObject* box);
+
+    void pickerList(const QString& box, const QStringList& options, int start);
+    void updateData();
+    void projeYenilemeInputText(const QString& text);
+    void hizmetPicker();
+    void pickerListShowControl(const QString& result);
+    qreal rowGap() const;
+    void yapiTextUpdate();
+    void resetData();
+    void hesapla();
+    AfterReply phpSuccess(const QString& reply);
+    ProjeBedelHesabi::Girdi girdi() const;
+    QString rowTitle(const QString& box) const;
+
+    Row m_sube, m_ilce, m_yapiGrup, m_tasiyici, m_temel, m_projeYineleme, m_hizmet;
+    TextLabel* m_yilTitle = nullptr;
+    TextLabel* m_yapiTitle = nullptr;
+    TextLabel* m_yapiValue = nullptr;   // hidden: the native input stands where it would be
+    DisplayObject* m_hesaplaBtn = nullptr;
+    qreal m_gap = 0;
+    int m_pickerListener = -1;
+    bool m_nativePickerOpen = false;
+    // Counts the openings, so that an answer finds out whether the form was opened afresh since
+    // it was asked for.
+    int m_acilis = 0;
 };

@@ -32,15 +32,23 @@ public:
     // What a reply handler wants done with the inputs once it has run.
     enum class AfterReply { ShowInputs, KeepInputsHidden };
 
+    // Where a reply finds the screen that asked, as that screen judges it: still asking (the reply
+    // is handled), left with its wait overlay still up (the overlay goes, nothing more), or gone
+    // with its overlay already taken down by the shell (nothing at all: whatever is on top now,
+    // its own overlay included, is none of the reply's business).
+    enum class Asker { Asking, Left, Gone };
+
 protected:
     // A request the member waits for: the inputs go, the wait overlay shows with the message and
     // the pairs are posted. When the reply comes the overlay goes, the handler runs and, unless it
     // keeps them hidden (a success that closes the screen), the inputs come back. A transport
     // failure takes the overlay down, brings the inputs back, runs onFailure (data work only) and
     // shows the connection message. A reply that comes after the screen closed still runs its
-    // handler, and the inputs of a hidden screen stay hidden.
+    // handler, and the inputs of a hidden screen stay hidden, unless the screen gives `asker`,
+    // which is asked when the reply or the failure arrives.
     void waitRequest(const QString& message, const PhpData::Pairs& pairs,
-                     std::function<AfterReply(const QString& reply)> onReply, std::function<void()> onFailure = {});
+                     std::function<AfterReply(const QString& reply)> onReply, std::function<void()> onFailure = {},
+                     std::function<Asker()> asker = {});
 
     // Shows or hides the screen's native inputs; screens without any have nothing to do.
     virtual void setInputsVisible(bool) {}

@@ -95,6 +95,22 @@ long long decimalMagnitude(const std::string& s)
     return integerDigits - (long long)first - 1 + exponent;
 }
 
+// A whole number from 10^21 up written out in full: its shortest round-trip digits followed by as
+// many zeros as its magnitude asks, where numberText would switch to the exponent form.
+QString allDigits(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    const std::string scientific(buffer, result.ptr);
+    const size_t e = scientific.find('e');
+    std::string digits = scientific.substr(0, e);
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    const int places = std::stoi(scientific.substr(e + 1)) + 1;
+    std::string out = value < 0 ? "-" : "";
+    out.append(digits).append(size_t(std::max(0, places - int(digits.size()))), '0');
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+}
+
 } // namespace
 
 QString FormatUtil::replaceString(const QString& text, const QString& find, const QString& replacement)
@@ -114,7 +130,10 @@ void FormatUtil::profileDepth(DisplayObject* container, DisplayObject* child)
 QString FormatUtil::numberFormat(double value, int decimals, bool forceDecimals, bool turkish)
 {
     const double scale = std::pow(10.0, decimals);
-    const QString text = numberText(roundHalfUp(value * scale) / scale);
+    // Money is never shown in exponent form, however large. A value that large is whole already,
+    // and scaling it back and forth could only move it.
+    const double rounded = std::fabs(value) >= 1e21 ? value : roundHalfUp(value * scale) / scale;
+    const QString text = std::isfinite(rounded) && std::fabs(rounded) >= 1e21 ? allDigits(rounded) : numberText(rounded);
 
     const qsizetype point = text.indexOf(u'.');
     QString integerPart = point < 0 ? text : text.left(point);

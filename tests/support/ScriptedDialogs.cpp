@@ -4,19 +4,19 @@
 
 void ScriptedDialogs::alert(const QString& title, const QString& message, const QString& button, Dismissed done)
 {
-    open({{QStringLiteral("alert"), title, message, {button}, -1, {}}, std::move(done), {}, {}});
+    open({{QStringLiteral("alert"), title, message, {button}, -1, {}, {}, 0}, std::move(done), {}, {}});
 }
 
 void ScriptedDialogs::confirm(const QString& title, const QString& message, const QString& yes, const QString& no,
                               Dismissed done)
 {
-    open({{QStringLiteral("confirm"), title, message, {yes, no}, -1, {}}, std::move(done), {}, {}});
+    open({{QStringLiteral("confirm"), title, message, {yes, no}, -1, {}, {}, 0}, std::move(done), {}, {}});
 }
 
 void ScriptedDialogs::pick(const QString& title, const QStringList& options, int selected, const QString& confirm,
                            const QString& cancel, Picked done)
 {
-    open({{QStringLiteral("pick"), title, {}, options, selected, {confirm, cancel}}, {}, std::move(done), {}});
+    open({{QStringLiteral("pick"), title, {}, options, selected, {confirm, cancel}, {}, 0}, {}, std::move(done), {}});
 }
 
 void ScriptedDialogs::closePicker()
@@ -30,9 +30,9 @@ void ScriptedDialogs::closePicker()
 }
 
 void ScriptedDialogs::numberEntry(const QString& title, const QString& message, const QString& ok,
-                                  const QString& cancel, Entered done)
+                                  const QString& cancel, const QString& text, int maxDigits, Entered done)
 {
-    open({{QStringLiteral("number"), title, message, {ok, cancel}, -1, {}}, {}, {}, std::move(done)});
+    open({{QStringLiteral("number"), title, message, {ok, cancel}, -1, {}, text, maxDigits}, {}, {}, std::move(done)});
 }
 
 void ScriptedDialogs::open(Open dialog)

@@ -22,6 +22,8 @@ public:
         QStringList buttons;  // alert: one; confirm: yes, no; number: ok, cancel; pick: the options
         int selected = -1;    // pick only
         QStringList labels;   // pick only: its confirm and cancel labels
+        QString text;         // number: what the entry opens with
+        int maxDigits = 0;    // number: its length limit
     };
 
     bool available() const override { return m_available; }
@@ -34,7 +36,7 @@ public:
               const QString& cancel, Picked done = {}) override;
     void closePicker() override;
     void numberEntry(const QString& title, const QString& message, const QString& ok, const QString& cancel,
-                     Entered done = {}) override;
+                     const QString& text, int maxDigits, Entered done = {}) override;
 
     bool answer(const QString& label);
     bool choose(int index);

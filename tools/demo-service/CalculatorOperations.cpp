@@ -43,6 +43,16 @@ QString twoDecimals(double value) { return QString::number(value, 'f', 2); }
 }  // namespace
 
 static const bool registered = [] {
+    // puo.txt: bms~rate. The fee rate of the building class; the area ("ya") does not change it
+    // here. A class the table does not hold gets the empty reply.
+    DemoService::handle(QStringLiteral("getpuo"), [](const DemoRequest& request, DemoData& data) {
+        const QString bms = request.value(QStringLiteral("bms"));
+        for (const QStringList& row : data.table(QStringLiteral("puo")))
+            if (row.size() >= 2 && row[0] == bms)
+                return row[1];
+        return QString();
+    });
+
     // (b1 / b2) x m, with twelve significant digits; an empty amount is 0. A factor or amount that
     // is no number gets the empty reply.
     DemoService::handle(QStringLiteral("gethesap"), [](const DemoRequest& request, DemoData&) {

@@ -102,9 +102,13 @@ void PickerList::listLoader()
 
 void PickerList::disposeTemporarily()
 {
+    // The shell places the overlay when it is first asked for, and hides it at once, after the
+    // caller has handed its items over: only the hiding of a shown overlay ends a hand-over.
+    const bool shown = isVisible();
     setVisible(false);
     deleteList();
-    PickerOptions::clearData();
+    if (shown)
+        PickerOptions::clearData();
 }
 
 QList<PickerListClip*> PickerList::rows() const

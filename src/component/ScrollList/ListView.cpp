@@ -43,6 +43,12 @@ void ListView::deleteList()
     container->setVisible(true);
 }
 
+void ListView::removeRows()
+{
+    deleteList();
+    setVisible(false);
+}
+
 void ListView::addRow(DisplayObject* row)
 {
     list_mc->addChild(row);

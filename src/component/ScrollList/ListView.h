@@ -27,6 +27,9 @@ public:
 
     // Creates the scrolling list on the first call, then hands it the rebuilt container.
     void scrolListGuncelle();
+    // Drops the rows of the last build and hides the list: where a reply brought none, nothing of an
+    // earlier one is left to tap.
+    void removeRows();
     // Destroys the scrolling list, removes it from the display and forgets it.
     void scrollRemove();
 

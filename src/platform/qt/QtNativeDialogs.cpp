@@ -2,6 +2,8 @@
 #include "platform/display/Stage.h"
 #include <QGraphicsView>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -85,15 +87,23 @@ void QtNativeDialogs::closePicker()
 }
 
 void QtNativeDialogs::numberEntry(const QString& title, const QString& message, const QString& ok,
-                                  const QString& cancel, Entered done)
+                                  const QString& cancel, const QString& text, int maxDigits, Entered done)
 {
     auto* dialog = new QInputDialog(window());
     dialog->setWindowTitle(title);
     dialog->setLabelText(message);
     dialog->setInputMode(QInputDialog::TextInput);
-    dialog->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    dialog->setInputMethodHints(Qt::ImhDigitsOnly);
     dialog->setOkButtonText(ok);
     dialog->setCancelButtonText(cancel);
+    // The dialog makes its line edit when the input mode is set.
+    if (auto* edit = dialog->findChild<QLineEdit*>()) {
+        const QString digits = maxDigits > 0 ? QStringLiteral("[0-9]{0,%1}").arg(maxDigits) : QStringLiteral("[0-9]*");
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(digits), edit));
+        if (maxDigits > 0)
+            edit->setMaxLength(maxDigits);
+    }
+    dialog->setTextValue(text);
     QObject::connect(dialog, &QInputDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
         const bool accepted = result == QDialog::Accepted;
         if (done)

@@ -17,7 +17,7 @@ public:
               const QString& cancel, Picked done = {}) override;
     void closePicker() override;
     void numberEntry(const QString& title, const QString& message, const QString& ok, const QString& cancel,
-                     Entered done = {}) override;
+                     const QString& text, int maxDigits, Entered done = {}) override;
 
 private:
     static QWidget* window();

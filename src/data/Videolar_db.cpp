@@ -1,0 +1,24 @@
+#include "data/Videolar_db.h"
+#include "net/service/ServiceReply.h"
+
+QList<VideoRecord> Videolar_db::list_ar;
+bool Videolar_db::list_refresh;
+
+void Videolar_db::readVideos(const QString& reply)
+{
+    QList<VideoRecord> videos;
+    for (const ReplyRecord& r : ServiceReply::records(reply))
+        videos.append(VideoRecord{r.field(0), r.field(1), r.field(2)});
+    list_ar = videos;
+}
+
+void Videolar_db::reset()
+{
+    list_ar.clear();
+    list_refresh = true;
+}
+
+// The start values are written once, in reset(), and applied when the program loads.
+namespace {
+[[maybe_unused]] const bool g_started = (Videolar_db::reset(), true);
+}

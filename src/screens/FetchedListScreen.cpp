@@ -1,0 +1,60 @@
+#include "screens/FetchedListScreen.h"
+#include "component/ScrollList/ListView.h"
+#include "objects/EmptyState.h"
+#include "objects/Spinner.h"
+#include "platform/display/Stage.h"
+#include "utils/Dialogs.h"
+#include "utils/ScreenFrame.h"
+
+FetchedListScreen::FetchedListScreen(const QString& name, const QString& title, const QString& emptyText,
+                                     ListView* list)
+    : Screen(name), m_list(list), m_title(title), m_emptyText(emptyText)
+{
+    addChild(m_list);
+    m_list->disposeTemporarily();
+}
+
+void FetchedListScreen::addedToStage()
+{
+    graphics().fillRect(QRectF(QPointF(0, 0), Stage::current()->size()), Qt::white);
+    ScreenFrame::titleBar(this, m_title);
+    load_mc = new Spinner(this, Spinner::belowTitleBar());
+    empty_mc = new EmptyState(this, Spinner::belowTitleBar());
+    ScreenFrame::routeTaps(this, [this](const QString& name) { onTap(name); });
+}
+
+void FetchedListScreen::onTap(const QString& name)
+{
+    if (name == QLatin1String("back_btn"))
+        backClick();
+}
+
+void FetchedListScreen::initialize()
+{
+    if (refreshFlag())
+        fetch();
+    Screen::initialize();
+}
+
+void FetchedListScreen::fetch()
+{
+    empty_mc->hide();
+    load_mc->show();
+    PhpData::request(
+        this, request(),
+        [this](const QString& reply) {
+            const bool any = readReply(reply);
+            load_mc->hide();
+            if (any) {
+                showRows();
+            } else {
+                listView()->removeRows();
+                empty_mc->show(m_emptyText);
+            }
+            refreshFlag() = false;
+        },
+        [this] {
+            load_mc->hide();
+            Dialogs::connectionFailed();
+        });
+}

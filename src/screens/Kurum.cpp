@@ -1,0 +1,27 @@
+#include "screens/Kurum.h"
+#include "data/Kurum_db.h"
+#include "events/NavigationEvent.h"
+#include "events/NavigationId.h"
+#include "platform/display/DataEvent.h"
+#include "screens/KurumList.h"
+
+Kurum::Kurum()
+    : FetchedListScreen(QStringLiteral("Kurum"), QStringLiteral("Anlaşmalı Kurumlar"),
+                        QStringLiteral("Anlaşmalı kurum bulunamadı.\n\n"), new KurumList()),
+      kurumList(static_cast<KurumList*>(listView()))
+{
+    kurumList->addEventListener(DataEvent::DATA,
+                                [this](Event&) { NavigationEvent::send(this, NavigationId::KurumOkuStart); });
+}
+
+PhpData::Pairs Kurum::request() const { return {{QStringLiteral("do"), QStringLiteral("foundations")}}; }
+
+bool& Kurum::refreshFlag() { return Kurum_db::list_refresh; }
+
+bool Kurum::readReply(const QString& reply)
+{
+    Kurum_db::readFoundations(reply);
+    return !Kurum_db::list_ar.isEmpty();
+}
+
+void Kurum::showRows() { kurumList->initialize(); }

@@ -1,0 +1,9 @@
+#include "screens/KurumList.h"
+#include "data/Kurum_db.h"
+#include "screens/list/KurumListClip.h"
+
+KurumList::KurumList() : RowList(QStringLiteral("KurumList"), 0) {}
+
+int KurumList::rowCount() const { return int(Kurum_db::list_ar.size()); }
+
+DisplayObject* KurumList::makeRow(int position) { return new KurumListClip(position); }

@@ -1,0 +1,11 @@
+#include "screens/MevzuatList.h"
+#include "data/Mevzuat_db.h"
+#include "screens/list/MevzuatListClip.h"
+
+MevzuatList::MevzuatList() : RowList(QStringLiteral("MevzuatList"), 0) {}
+
+int MevzuatList::rowCount() const { return int(Mevzuat_db::list_ar.size()); }
+
+DisplayObject* MevzuatList::makeRow(int position) { return new MevzuatListClip(position); }
+
+void MevzuatList::clickBtn(DisplayObject* row, const QString&) { static_cast<MevzuatListClip*>(row)->sendUrl(); }

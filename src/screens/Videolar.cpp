@@ -1,0 +1,26 @@
+#include "screens/Videolar.h"
+#include "data/Videolar_db.h"
+#include "screens/VideolarList.h"
+#include "settings/GeneralSettings.h"
+
+Videolar::Videolar()
+    : FetchedListScreen(QStringLiteral("Videolar"), QStringLiteral("Videolar"),
+                        QStringLiteral("Gösterilecek video bulunamadı.\n\n"), new VideolarList()),
+      videolarList(static_cast<VideolarList*>(listView()))
+{
+}
+
+PhpData::Pairs Videolar::request() const
+{
+    return {{QStringLiteral("do"), QStringLiteral("videos")}, {QStringLiteral("v"), GeneralSettings::APP_VERSION}};
+}
+
+bool& Videolar::refreshFlag() { return Videolar_db::list_refresh; }
+
+bool Videolar::readReply(const QString& reply)
+{
+    Videolar_db::readVideos(reply);
+    return !Videolar_db::list_ar.isEmpty();
+}
+
+void Videolar::showRows() { videolarList->initialize(); }

@@ -1,0 +1,12 @@
+#include "screens/VideolarList.h"
+#include "data/Videolar_db.h"
+#include "screens/list/VideolarListClip.h"
+
+// The list ends 130 design pixels above the screen's foot.
+VideolarList::VideolarList() : RowList(QStringLiteral("VideolarList"), 130) {}
+
+int VideolarList::rowCount() const { return int(Videolar_db::list_ar.size()); }
+
+DisplayObject* VideolarList::makeRow(int position) { return new VideolarListClip(position); }
+
+void VideolarList::clickBtn(DisplayObject* row, const QString&) { static_cast<VideolarListClip*>(row)->sendUrl(); }

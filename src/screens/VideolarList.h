@@ -1,0 +1,14 @@
+#pragma once
+#include "component/ScrollList/RowList.h"
+
+// The videos' list view: one VideolarListClip per video; a tap that is no drag opens the video.
+class VideolarList : public RowList {
+    Q_OBJECT
+public:
+    VideolarList();
+
+protected:
+    int rowCount() const override;
+    DisplayObject* makeRow(int position) override;
+    void clickBtn(DisplayObject* row, const QString& text) override;
+};

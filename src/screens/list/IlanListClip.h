@@ -1,0 +1,17 @@
+#pragma once
+#include "screens/list/ListRow.h"
+
+// One job ad in the list: the hard-hat icon, the company over its field of activity, the arrow.
+// A tap notes the ad as the chosen one (Ilan_db::list_selected), drag or not.
+class IlanListClip : public ListRow {
+    Q_OBJECT
+public:
+    explicit IlanListClip(int index);
+
+    TextLabel* name_txt = nullptr;
+    TextLabel* alan_txt = nullptr;
+
+protected:
+    void addedToStage() override;
+    void tapped() override;
+};

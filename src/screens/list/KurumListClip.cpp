@@ -1,0 +1,18 @@
+#include "screens/list/KurumListClip.h"
+#include "data/Kurum_db.h"
+#include "platform/display/Asset.h"
+#include "platform/display/TextLabel.h"
+#include "settings/GeneralSettings.h"
+
+KurumListClip::KurumListClip(int index) : ListRow(QStringLiteral("kurum_clip"), index) {}
+
+void KurumListClip::addedToStage()
+{
+    const qreal s = GeneralSettings::scaleFactor;
+    Asset* icon = addLeftIcon(QStringLiteral("kurumIcon"));
+    name_txt = addLabel(QStringLiteral("name_txt"), Kurum_db::list_ar.value(bg_num).kurum, 26,
+                        QColor(0x30, 0x31, 0x31), 10 * s + icon->width() + 10 * s, 30 * s, rowWidth() - 150 * s);
+    finish(30 * s + name_txt->textHeight() + 30 * s);
+}
+
+void KurumListClip::tapped() { Kurum_db::list_selected = bg_num; }

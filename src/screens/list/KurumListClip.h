@@ -1,0 +1,16 @@
+#pragma once
+#include "screens/list/ListRow.h"
+
+// One partner institution in the list: its icon, its name and the arrow. A tap notes the
+// institution as the chosen one (Kurum_db::list_selected), drag or not.
+class KurumListClip : public ListRow {
+    Q_OBJECT
+public:
+    explicit KurumListClip(int index);
+
+    TextLabel* name_txt = nullptr;
+
+protected:
+    void addedToStage() override;
+    void tapped() override;
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include "screens/list/ListRow.h"
+
+// One legislation document in the list: its title and the arrow.
+class MevzuatListClip : public ListRow {
+    Q_OBJECT
+public:
+    explicit MevzuatListClip(int index);
+
+    // Opens the document outside the app; a document without an address opens nothing.
+    void sendUrl();
+
+    TextLabel* name_txt = nullptr;
+
+protected:
+    void addedToStage() override;
+};
