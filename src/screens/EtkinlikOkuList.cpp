@@ -1,7 +1,7 @@
 #include "screens/EtkinlikOkuList.h"
 #include "screens/list/EtkinlikOkuListClip.h"
 
-EtkinlikOkuList::EtkinlikOkuList() : DetailList(QStringLiteral("EtkinlikOkuList")) {}
+EtkinlikOkuList::EtkinlikOkuList() : PictureDetailList(QStringLiteral("EtkinlikOkuList")) {}
 
 void EtkinlikOkuList::build(int index, const EtkinlikRecord& record,
                             std::function<void(const EtkinlikRecord&)> changed)

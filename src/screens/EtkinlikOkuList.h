@@ -1,5 +1,5 @@
 #pragma once
-#include "component/ScrollList/DetailList.h"
+#include "component/ScrollList/PictureDetailList.h"
 #include "data/EtkinlikRecord.h"
 #include <functional>
 
@@ -7,7 +7,7 @@ class EtkinlikOkuListClip;
 
 // The event detail's scrolling body ("etkinlik_mc"): one EtkinlikOkuListClip for the event it is
 // given. A selector tap reaches the body's statusChange unless it ended a drag.
-class EtkinlikOkuList : public DetailList {
+class EtkinlikOkuList : public PictureDetailList {
     Q_OBJECT
 public:
     EtkinlikOkuList();

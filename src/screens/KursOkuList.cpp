@@ -1,7 +1,7 @@
 #include "screens/KursOkuList.h"
 #include "screens/list/KursOkuListClip.h"
 
-KursOkuList::KursOkuList() : DetailList(QStringLiteral("KursOkuList")) {}
+KursOkuList::KursOkuList() : PictureDetailList(QStringLiteral("KursOkuList")) {}
 
 void KursOkuList::build(int index, const KursRecord& record)
 {

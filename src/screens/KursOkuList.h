@@ -1,11 +1,11 @@
 #pragma once
-#include "component/ScrollList/DetailList.h"
+#include "component/ScrollList/PictureDetailList.h"
 #include "data/KursRecord.h"
 
 class KursOkuListClip;
 
 // The course detail's scrolling body: one KursOkuListClip for the course it is given.
-class KursOkuList : public DetailList {
+class KursOkuList : public PictureDetailList {
     Q_OBJECT
 public:
     KursOkuList();

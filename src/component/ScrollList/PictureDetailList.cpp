@@ -1,26 +1,26 @@
-#include "component/ScrollList/DetailList.h"
+#include "component/ScrollList/PictureDetailList.h"
 #include "settings/GeneralSettings.h"
 #include "utils/ScreenFrame.h"
 
-DetailList::DetailList(const QString& name) : ListView(name)
+PictureDetailList::PictureDetailList(const QString& name) : ListView(name)
 {
     titleBgHeight = ScreenFrame::TITLE_BAR_HEIGHT * GeneralSettings::scaleFactor;
     container->setY(titleBgHeight);
 }
 
-void DetailList::clearBody()
+void PictureDetailList::clearBody()
 {
     deleteList();
     setVisible(false);
 }
 
-DisplayObject* DetailList::body() const
+DisplayObject* PictureDetailList::body() const
 {
     const QList<DisplayObject*> rows = list_mc->children();
     return rows.isEmpty() ? nullptr : rows.first();
 }
 
-void DetailList::listLoader()
+void PictureDetailList::listLoader()
 {
     DisplayObject* made = makeBody();
     if (!made)
