@@ -141,6 +141,17 @@ def rows(runs):
     timed("Forum thread of 1,000 answers, build and paint", "BM_SSSOkuList_Build/1000", "BM_List_Build_Floor/1000",
           "≤ 50 ms", lambda a, f: a <= 50)
 
+    timed("200 course cards, build and paint", "BM_Cards_Build/200", "BM_Cards_Build_Floor/200",
+          "≤ 2 × floor", lambda a, f: a <= 2 * f)
+    for label, name, budget in (("One scroll frame of cards while pictures land", "BM_Cards_ScrollFrame", 8),
+                                ("A 1280 × 720 PNG landed, interface thread", "BM_Picture_Land", 2)):
+        run = find(runs, name)
+        if not run or "error" in run:
+            add(label, None, None, None, f"≤ {budget} ms", "not run", "ms")
+            continue
+        a = ms(run)
+        add(label, a, None, None, f"≤ {budget} ms", "yes" if a <= budget else "NO", "ms")
+
     app, base = find(runs, "BM_Reply_Read"), find(runs, "BM_Reply_Read_Floor")
     if app and base and "error" not in app and "error" not in base:
         a, f = app["items_per_second"], base["items_per_second"]

@@ -4,9 +4,11 @@
 // every ordinary build. Every reader of a reply is fed the same bytes, whatever reply it expects.
 #include "data/Anket_db.h"
 #include "data/Bildirim_db.h"
+#include "data/Etkinlik_db.h"
 #include "data/Holders.h"
 #include "data/Ilan_db.h"
 #include "data/Inbox_db.h"
+#include "data/Kurs_db.h"
 #include "data/Kurum_db.h"
 #include "data/Mevzuat_db.h"
 #include "data/SSS_db.h"
@@ -215,7 +217,10 @@ private:
         problem = checkNotifications(reply, records);
         if (!problem.isEmpty())
             return problem;
-        return checkReferenceReaders(reply, records);
+        problem = checkReferenceReaders(reply, records);
+        if (!problem.isEmpty())
+            return problem;
+        return checkCourseEventReaders(reply, records, single);
     }
 
     // The warnings screen's cards: SİM only with its days field, İTB exactly when the sixth field
@@ -313,6 +318,59 @@ private:
                 return QStringLiteral("thread entry %1 has the wrong layout").arg(i);
             if (entry.msg != records.at(i).field(4))
                 return QStringLiteral("thread entry %1 lost its text").arg(i);
+        }
+        return {};
+    }
+
+    // Courses: one per record of twelve fields or more, the link only from field 13; events: one
+    // per record in both lists, a video only for past ones; the dates' parts never longer than
+    // their rules allow; the attendance reply and every choice after it.
+    static QString checkCourseEventReaders(const QString& reply, const QList<ReplyRecord>& records,
+                                           const ReplyRecord& single)
+    {
+        GeneralSettings::IMG_PATH = QStringLiteral("http://img/");
+        const QList<KursRecord> courses = Kurs_db::readCourseList(reply);
+        const auto full = std::count_if(records.cbegin(), records.cend(), [](const ReplyRecord& r) { return r.size() >= 12; });
+        if (courses.size() != full)
+            return QStringLiteral("the courses are not one per record of twelve fields");
+        static const QStringList months = {"", "OCA", "ŞUB", "MAR", "NİS", "MAY", "HAZ",
+                                           "TEM", "AĞU", "EYL", "EKİ", "KAS", "ARA"};
+        for (const KursRecord& c : courses) {
+            if (!c.img.startsWith(GeneralSettings::IMG_PATH) || !months.contains(Kurs_db::startMonth(c.sbtarih))
+                || Kurs_db::startDay(c.sbtarih).size() > c.sbtarih.size())
+                return QStringLiteral("a course's picture or start is misread");
+        }
+        for (const bool past : {false, true}) {
+            const QList<EtkinlikRecord> events = Etkinlik_db::readEvents(reply, past);
+            if (events.size() != records.size())
+                return QStringLiteral("the events are not one per record");
+            for (qsizetype i = 0; i < events.size(); ++i) {
+                const EtkinlikRecord& e = events.at(i);
+                if (e.videoLink != (past ? records.at(i).field(9) : QString()) || e.link != records.at(i).field(8))
+                    return QStringLiteral("an event's links are misread");
+                if (Etkinlik_db::startMonth(e.btarih).size() > 3 || e.btarih.contains(Etkinlik_db::startDay(e.btarih)) == false)
+                    return QStringLiteral("an event's start is misread");
+            }
+        }
+
+        EtkinlikRecord status;
+        status.katilim = status.belki = QStringLiteral("unset");
+        Etkinlik_db::readEventStatus(reply, status);
+        if (status.my != single.field(0))
+            return QStringLiteral("the attendance status is not the reply's first field");
+        for (const QString* count : {&status.katilim, &status.belki})
+            if (*count != QLatin1String("unset") && !reply.contains(*count))
+                return QStringLiteral("a count is no text of the reply");
+        for (const QString& code : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}) {
+            EtkinlikRecord chosen = status;
+            Etkinlik_db::applyStatusChoice(chosen, code);
+            if (chosen.my != code)
+                return QStringLiteral("a choice was not kept");
+            for (const auto& [before, after] : {std::pair(status.katilim, chosen.katilim), std::pair(status.belki, chosen.belki)}) {
+                const double was = FormatUtil::readNumber(before);
+                if (after != before && after != FormatUtil::numberText(was + 1) && after != FormatUtil::numberText(was - 1))
+                    return QStringLiteral("a choice stepped a count by more than one");
+            }
         }
         return {};
     }

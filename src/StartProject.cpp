@@ -23,6 +23,8 @@
 #include "screens/Bakim.h"
 #include "screens/Bildirim.h"
 #include "screens/BildirimAyarlari.h"
+#include "screens/Etkinlik.h"
+#include "screens/EtkinlikOku.h"
 #include "screens/Forgot.h"
 #include "screens/Help.h"
 #include "screens/Hesabim.h"
@@ -33,6 +35,8 @@
 #include "screens/InboxMenu.h"
 #include "screens/InboxNew.h"
 #include "screens/InboxRead.h"
+#include "screens/Kurs.h"
+#include "screens/KursOku.h"
 #include "screens/Kurum.h"
 #include "screens/KurumOku.h"
 #include "screens/Login.h"
@@ -41,7 +45,6 @@
 #include "screens/Register.h"
 #include "screens/SSS.h"
 #include "screens/SSSOku.h"
-#include "screens/StandInScreen.h"
 #include "screens/Uyari.h"
 #include "screens/Videolar.h"
 #include "screens/Welcome.h"
@@ -145,10 +148,6 @@ void StartProject::onAddedToStage()
 
 namespace {
 template <class T> Screen* make() { return new T(); }
-std::function<Screen*()> standIn(const QString& name)
-{
-    return [name] { return new StandInScreen(name); };
-}
 }  // namespace
 
 const QList<StartProject::ScreenRow>& StartProject::screenTable()
@@ -174,13 +173,13 @@ const QList<StartProject::ScreenRow>& StartProject::screenTable()
         {QStringLiteral("Mevzuat"), make<Mevzuat>, N::MevzuatClose, 21, 20},
         {QStringLiteral("Kurum"), make<Kurum>, N::KurumClose, 22, 24},
         {QStringLiteral("KurumOku"), make<KurumOku>, N::KurumOkuClose, 23, 23},
-        {QStringLiteral("Kurs"), standIn(QStringLiteral("Kurs")), N::KursClose, 8, 7},
+        {QStringLiteral("Kurs"), make<Kurs>, N::KursClose, 8, 7},
         {QStringLiteral("BildirimAyarlari"), make<BildirimAyarlari>, N::BildirimAyarlari1Close, 24, 13},
         {QStringLiteral("Videolar"), make<Videolar>, N::VideoClose, 25, 16},
         {QStringLiteral("Uyari"), make<Uyari>, N::UyariClose, 7, 26},
-        {QStringLiteral("Etkinlik"), standIn(QStringLiteral("Etkinlik")), N::EtkinlikClose, 6, 9},
-        {QStringLiteral("EtkinlikOku"), standIn(QStringLiteral("EtkinlikOku")), N::EtkinlikOkuClose, 13, 8},
-        {QStringLiteral("KursOku"), standIn(QStringLiteral("KursOku")), N::KursOkuClose, 14, 6},
+        {QStringLiteral("Etkinlik"), make<Etkinlik>, N::EtkinlikClose, 6, 9},
+        {QStringLiteral("EtkinlikOku"), make<EtkinlikOku>, N::EtkinlikOkuClose, 13, 8},
+        {QStringLiteral("KursOku"), make<KursOku>, N::KursOkuClose, 14, 6},
         {QStringLiteral("Bildirim"), make<Bildirim>, N::BildirimClose, 15, 12},
         {QStringLiteral("Anket"), make<Anket>, N::AnketClose, 5, 11},
         {QStringLiteral("AnketOku"), make<AnketOku>, N::AnketOkuClose, 17, 10},

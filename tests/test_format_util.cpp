@@ -243,6 +243,12 @@ private slots:
         QTest::newRow("cut") << "Mühendislik Odası Eğitim Kursu Kayıtları" << 150.0;
         QTest::newRow("nothing fits") << "Uzun bir metin" << 1.0;
         QTest::newRow("empty") << "" << 100.0;
+        const QString longName = QStringLiteral(
+            "Yüksek Gerilim Tesislerinde İşletme Sorumluluğu ve Güvenli Çalışma Yöntemleri Üzerine Kapsamlı Eğitim");
+        for (const qreal width : {60.0, 333.0, 700.0, 1400.0})
+            QTest::addRow("a long course name at %d", int(width)) << longName << width;
+        QTest::newRow("narrow letters") << "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiilllllllllllllllll" << 90.0;
+        QTest::newRow("a pair of surrogates at the cut") << QStringLiteral("Kurs 🎓🎓🎓🎓🎓🎓🎓🎓 Eğitim") << 120.0;
     }
 
     // The shown text is the longest beginning that still fits with "...", or the whole text.

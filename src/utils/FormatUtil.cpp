@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTextLayout>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -207,8 +208,12 @@ void FormatUtil::textLength(TextLabel* label, const QString& text, qreal maxWidt
     // Measured on one line: a wrapping label (as labels are made) would otherwise fold the text at
     // its own width and never reach the limit, and the text would wrap instead of being cut.
     const bool wrap = label->wrap();
-    label->setWrap(false);
-    const auto restore = qScopeGuard([label, wrap] { label->setWrap(wrap); });
+    if (wrap)
+        label->setWrap(false);
+    const auto restore = qScopeGuard([label, wrap] {
+        if (wrap)
+            label->setWrap(true);
+    });
     // Cut points between characters; never inside a surrogate pair.
     QList<qsizetype> cuts;
     for (qsizetype i = 0; i < text.size(); ++i)

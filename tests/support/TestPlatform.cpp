@@ -1,7 +1,9 @@
 #include "support/TestPlatform.h"
+#include "utils/ImageLoader.h"
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QThread>
 #include <QtDebug>
 
 TestPlatform::TestPlatform() : m_previous(Platform::current())
@@ -34,6 +36,11 @@ bool TestPlatform::settle()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         bool worked = dispatcher && dispatcher->processEvents(QEventLoop::AllEvents);
         worked = clock.fireDue() || worked;
+        // A picture on a decoding thread lands as a posted event once it is done.
+        if (ImageLoader::decodesInFlight() > 0) {
+            QThread::msleep(1);
+            worked = true;
+        }
         // A zero-delay Qt timer may only be seen as due on the next pass; two quiet passes in a
         // row mean nothing is left.
         quietRounds = worked ? 0 : quietRounds + 1;

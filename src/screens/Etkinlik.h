@@ -1,0 +1,61 @@
+#pragma once
+#include "screens/Screen.h"
+
+class EmptyState;
+class EtkinlikGecmisList;
+class EtkinlikList;
+class Spinner;
+class TextLabel;
+
+// The events "Etkinlikler": every opening asks for the upcoming events and shows them as picture
+// cards under an entry row into the past events; a card opens the event detail over the screen,
+// the button at the foot asks the shell for the event request form. Past mode ("Geçmiş
+// Etkinlikler", from the entry row or from the empty state's button) asks for the past events
+// anew each time; back leaves it for the events view as it was.
+//
+// Each of the two views keeps its own state (loading, list, empty, failed), and the screen shows
+// the state of the view it is in. A reply is read whenever it comes, the last to arrive deciding:
+// one for the view not shown fills its holder and its hidden list only.
+class Etkinlik : public Screen {
+    Q_OBJECT
+public:
+    Etkinlik();
+
+    void initialize() override;
+    void disposeTemporarily() override;
+    void backClick() override;
+
+    enum class State { Loading, List, Empty, Failed };
+    bool pastMode() const { return m_pastMode; }
+    State eventsState() const { return m_events; }
+    State pastState() const { return m_past; }
+
+    EtkinlikList* etkinlikList() const { return m_list; }
+    EtkinlikGecmisList* gecmisList() const { return m_gecmisList; }
+    TextLabel* title_txt = nullptr;
+    Spinner* load_mc = nullptr;
+    EmptyState* empty_mc = nullptr;
+    DisplayObject* talep_btn = nullptr;
+    DisplayObject* gecmis_btn = nullptr;
+
+    static inline const QString TITLE = QStringLiteral("Etkinlikler");
+    static inline const QString PAST_TITLE = QStringLiteral("Geçmiş Etkinlikler");
+    static inline const QString EMPTY_TEXT = QStringLiteral("Henüz bir etkinlik yok.");
+    static inline const QString PAST_EMPTY_TEXT = QStringLiteral("Geçmiş etkinlik bulunamadı.");
+
+protected:
+    void addedToStage() override;
+
+private:
+    void touchBegan(const QString& name);
+    void listClick(const QString& text);
+    void eventService();
+    void gecmisService();
+    void render();
+
+    EtkinlikList* m_list = nullptr;
+    EtkinlikGecmisList* m_gecmisList = nullptr;
+    bool m_pastMode = false;
+    State m_events = State::Loading;
+    State m_past = State::Loading;
+};

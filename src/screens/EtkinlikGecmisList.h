@@ -1,0 +1,15 @@
+#pragma once
+#include "component/ScrollList/ListView.h"
+
+// The past events of Etkinlik_db under the title bar, one EtkinlikGecmisListClip per event,
+// down to the screen's foot. It reports nothing: a tap on a card's presentation or video (not
+// the end of a drag) opens that link outside the app.
+class EtkinlikGecmisList : public ListView {
+    Q_OBJECT
+public:
+    EtkinlikGecmisList();
+
+protected:
+    void listLoader() override;
+    void clickBtn(DisplayObject* row, const QString& text) override;
+};
