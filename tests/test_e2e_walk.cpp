@@ -23,6 +23,10 @@
 #include "screens/BildirimAyarlari.h"
 #include "screens/BildirimAyarlariList.h"
 #include "screens/BildirimList.h"
+#include "screens/Etkinlik.h"
+#include "screens/EtkinlikList.h"
+#include "screens/EtkinlikOku.h"
+#include "screens/EtkinlikOkuList.h"
 #include "screens/FetchedListScreen.h"
 #include "screens/Help.h"
 #include "screens/Hesabim.h"
@@ -40,6 +44,10 @@
 #include "screens/InboxNew.h"
 #include "screens/InboxRead.h"
 #include "screens/InboxReadList.h"
+#include "screens/Kurs.h"
+#include "screens/KursList.h"
+#include "screens/KursOku.h"
+#include "screens/KursOkuList.h"
 #include "screens/Login.h"
 #include "screens/SSS.h"
 #include "screens/SSSList.h"
@@ -47,7 +55,9 @@
 #include "screens/SSSOkuList.h"
 #include "screens/Uyari.h"
 #include "screens/UyariList.h"
+#include "screens/list/EtkinlikOkuListClip.h"
 #include "screens/list/InboxListClip.h"
+#include "screens/list/KursOkuListClip.h"
 #include "screens/list/InboxReadListClip.h"
 #include "screens/list/MenuListClip.h"
 #include "screens/list/SSSListClip.h"
@@ -567,10 +577,64 @@ void TestE2eWalk::everyScreenOnce()
                  (QList<QStringList>{{MEMBER, QString(), suggestion}}));
     }
 
-    // The tiles whose screens are not built yet open and close.
-    for (const auto& [tile, name] : QList<QPair<int, QString>>{{2, "Kurs"}, {3, "Etkinlik"}}) {
-        QVERIFY(road.openTile(tile));
-        QVERIFY2(road.waitFor([&] { return road.shown(name); }), qPrintable(name));
+    // Courses: the member's course opened, with the registration the service tells.
+    {
+        auto* courses = road.screen<Kurs>(QStringLiteral("Kurs"));
+        auto* course = road.screen<KursOku>(QStringLiteral("KursOku"));
+        QVERIFY(road.openTile(2));
+        QVERIFY(road.waitFor([&] { return courses->state() == Kurs::State::List; }));
+        QCOMPARE(road.rows(courses->kursList()), 6);
+        QVERIFY(road.showing(QStringLiteral("Kurs"), QStringLiteral("Veskar Şube Eğitim Salonu")));
+        road.picture(QStringLiteral("kurs"));
+        road.tapRow(courses->kursList(), 0);
+        QVERIFY(road.waitFor([&] { return course->kursOkuList()->kursBody() && course->kursOkuList()->isVisible(); }));
+        QCOMPARE(course->kursOkuList()->kursBody()->kayit_txt->text(), QStringLiteral("Bu Kursa Kayıtlı Görünüyorsunuz."));
+        road.picture(QStringLiteral("kurs_oku"));
+        road.log.take();
+        QCOMPARE(road.log.fields(QStringLiteral("coursestatus")),
+                 (Fields{{"do", "coursestatus"}, {"identid", MEMBER}, {"courseid", "101"}}));
+        road.backKey();
+        QVERIFY(road.waitFor([&] { return road.shown(QStringLiteral("Kurs")) && !course->isVisible(); }));
+        road.backKey();
+        QVERIFY(road.waitFor([&] { return road.gridBack(); }));
+    }
+
+    // Events: one opened, its attendance changed to "Belki" (posted on the way back) and shared.
+    {
+        auto* events = road.screen<Etkinlik>(QStringLiteral("Etkinlik"));
+        auto* event = road.screen<EtkinlikOku>(QStringLiteral("EtkinlikOku"));
+        QVERIFY(road.openTile(3));
+        QVERIFY(road.waitFor([&] { return events->eventsState() == Etkinlik::State::List; }));
+        QCOMPARE(road.rows(events->etkinlikList()), 6);   // the past events' entry row and five events
+        QVERIFY(road.showing(QStringLiteral("Etkinlik"), QStringLiteral("Veskar Kültür Merkezi")));
+        road.picture(QStringLiteral("etkinlik"));
+        road.tapRow(events->etkinlikList(), 1);
+        QVERIFY(road.waitFor([&] { return event->etkinlikOkuList()->etkinlikBody() != nullptr; }));
+        EtkinlikOkuListClip* body = event->etkinlikOkuList()->etkinlikBody();
+        QCOMPARE(body->gidenler_txt->text(), QStringLiteral("13 Kişi"));
+        QCOMPARE(body->gidiyorum_txt->color(), EtkinlikOkuListClip::HIGHLIGHT);
+        Tap::at(Tap::centreOf(body->belki_txt));
+        QVERIFY(road.platform.settle());
+        QCOMPARE(body->belki_txt->color(), EtkinlikOkuListClip::HIGHLIGHT);
+        QCOMPARE(body->gidenler_txt->text(), QStringLiteral("12 Kişi"));
+        QCOMPARE(body->dusunenler_txt->text(), QStringLiteral("6 Kişi"));
+        road.picture(QStringLiteral("etkinlik_oku"));
+        QVERIFY(Tap::on(QStringLiteral("share_btn")));
+        QVERIFY(road.platform.settle());
+        QCOMPARE(road.platform.share.shares.size(), 1);
+        QCOMPARE(road.platform.share.shares.last().message, QStringLiteral("Mühendislikte Dijital Dönüşüm Paneli"));
+        road.log.take();
+        QCOMPARE(road.log.fields(QStringLiteral("eventstatus")),
+                 (Fields{{"do", "eventstatus"}, {"identid", MEMBER}, {"eventId", "201"}}));
+        road.backKey();
+        QVERIFY(road.waitFor([&] { return road.shown(QStringLiteral("Etkinlik")) && !event->isVisible(); }));
+        QVERIFY(road.waitFor([&] { return road.log.posted.size() == 1; }));
+        road.log.take();
+        QCOMPARE(road.log.fields(QStringLiteral("seteventstatus")),
+                 (Fields{{"do", "seteventstatus"}, {"identid", MEMBER}, {"eventid", "201"}, {"status", "2"}}));
+        QVERIFY(road.waitFor([&] {
+            return road.demo().data().table(QStringLiteral("event_attendance")).contains(QStringList({MEMBER, "201", "2"}));
+        }));
         road.backKey();
         QVERIFY(road.waitFor([&] { return road.gridBack(); }));
     }
