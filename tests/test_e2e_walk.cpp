@@ -10,6 +10,7 @@
 #include "data/SSS_db.h"
 #include "data/Tags_db.h"
 #include "data/User_db.h"
+#include "component/PictureArea/PictureArea.h"
 #include "component/ReplyBar/ReplyBar.h"
 #include "objects/EmptyState.h"
 #include "platform/Platform.h"
@@ -55,8 +56,10 @@
 #include "screens/SSSOkuList.h"
 #include "screens/Uyari.h"
 #include "screens/UyariList.h"
+#include "screens/list/EtkinlikListClip.h"
 #include "screens/list/EtkinlikOkuListClip.h"
 #include "screens/list/InboxListClip.h"
+#include "screens/list/KursListClip.h"
 #include "screens/list/KursOkuListClip.h"
 #include "screens/list/InboxReadListClip.h"
 #include "screens/list/MenuListClip.h"
@@ -137,6 +140,14 @@ struct Walk : DemoRoad {
         }
     }
 
+    // Lets frames go by as well, for what lands on a frame (a picture fitted to its card).
+    bool waitWithFrames(const std::function<bool()>& condition)
+    {
+        return waitFor([&] {
+            platform.clock.advance(FakeClock::FRAME_MS);
+            return condition();
+        });
+    }
     bool gridBack() const { return gridDrawn() && User_db::REGISTER; }
     // The screen of that name is drawn and shows this text somewhere on it.
     bool showing(const QString& name, const QString& text) const
@@ -585,10 +596,13 @@ void TestE2eWalk::everyScreenOnce()
         QVERIFY(road.waitFor([&] { return courses->state() == Kurs::State::List; }));
         QCOMPARE(road.rows(courses->kursList()), 6);
         QVERIFY(road.showing(QStringLiteral("Kurs"), QStringLiteral("Veskar Şube Eğitim Salonu")));
+        const auto* first = static_cast<KursListClip*>(road.row(courses->kursList(), 0));
+        QVERIFY(road.waitWithFrames([&] { return first->parts.picture->fitted(); }));
         road.picture(QStringLiteral("kurs"));
         road.tapRow(courses->kursList(), 0);
         QVERIFY(road.waitFor([&] { return course->kursOkuList()->kursBody() && course->kursOkuList()->isVisible(); }));
         QCOMPARE(course->kursOkuList()->kursBody()->kayit_txt->text(), QStringLiteral("Bu Kursa Kayıtlı Görünüyorsunuz."));
+        QVERIFY(road.waitWithFrames([&] { return course->kursOkuList()->kursBody()->header.picture->fitted(); }));
         road.picture(QStringLiteral("kurs_oku"));
         road.log.take();
         QCOMPARE(road.log.fields(QStringLiteral("coursestatus")),
@@ -607,6 +621,8 @@ void TestE2eWalk::everyScreenOnce()
         QVERIFY(road.waitFor([&] { return events->eventsState() == Etkinlik::State::List; }));
         QCOMPARE(road.rows(events->etkinlikList()), 6);   // the past events' entry row and five events
         QVERIFY(road.showing(QStringLiteral("Etkinlik"), QStringLiteral("Veskar Kültür Merkezi")));
+        const auto* firstEvent = static_cast<EtkinlikListClip*>(road.row(events->etkinlikList(), 1));
+        QVERIFY(road.waitWithFrames([&] { return firstEvent->parts.picture->fitted(); }));
         road.picture(QStringLiteral("etkinlik"));
         road.tapRow(events->etkinlikList(), 1);
         QVERIFY(road.waitFor([&] { return event->etkinlikOkuList()->etkinlikBody() != nullptr; }));
@@ -618,6 +634,7 @@ void TestE2eWalk::everyScreenOnce()
         QCOMPARE(body->belki_txt->color(), EtkinlikOkuListClip::HIGHLIGHT);
         QCOMPARE(body->gidenler_txt->text(), QStringLiteral("12 Kişi"));
         QCOMPARE(body->dusunenler_txt->text(), QStringLiteral("6 Kişi"));
+        QVERIFY(road.waitWithFrames([&] { return body->header.picture->fitted(); }));
         road.picture(QStringLiteral("etkinlik_oku"));
         QVERIFY(Tap::on(QStringLiteral("share_btn")));
         QVERIFY(road.platform.settle());
