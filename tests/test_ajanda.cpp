@@ -145,7 +145,7 @@ void TestAjanda::scrollingListOnlyOnceALevelDoesNotFit()
 
     app.tap("back_btn");
     app.openGroup("Uzun");
-    QCOMPARE(app.rows("Ajanda").size(), 30);
+    QCOMPARE(app.allRows("Ajanda").size(), 30);
     QVERIFY(view->scrollList());
     // Made for good: a short level keeps it, and it starts at the top.
     app.tap("back_btn");

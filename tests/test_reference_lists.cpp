@@ -330,7 +330,7 @@ void TestReferenceLists::rowsTouchAndTheContainerIsPainted()
         records << record(screen, QStringLiteral("Kayıt %1").arg(i, 2, 10, QChar('0')));
     app.platform.service.reply(ReferenceApp::operation(screen), records.join("|"));
     app.open(screen);
-    const QList<DisplayObject*> rows = app.rows(screen);
+    const QList<DisplayObject*> rows = app.allRows(screen);
     QCOMPARE(rows.size(), count);
     QCOMPARE(rows.first()->y(), firstY * s);
     qreal y = firstY * s;
@@ -360,10 +360,10 @@ void TestReferenceLists::rowsStayAsLeftBetweenOpenings()
     app.platform.service.reply("foundations", records.join("|"));
     app.open("Kurum");
     ListView* view = app.view("Kurum");
-    const QList<DisplayObject*> before = app.rows("Kurum");
     app.dragRow("Kurum", 4, 300);
     app.platform.clock.advance(2000);
     QVERIFY(app.platform.settle());
+    const QList<DisplayObject*> before = app.rows("Kurum");
     const qreal scrolled = view->container->y();
     QVERIFY(scrolled < 100 * GeneralSettings::scaleFactor);
     app.back();
@@ -382,7 +382,9 @@ void TestReferenceLists::thousandRecords()
         records << record("Mevzuat", QStringLiteral("Belge %1").arg(i));
     app.platform.service.reply("mevzuat", records.join("|"));
     app.open("Mevzuat");
-    QCOMPARE(app.rows("Mevzuat").size(), 1000);
+    // What the view shows is drawn at once, the rest as the list is scrolled to it.
+    QVERIFY(app.rows("Mevzuat").size() < 100);
+    QCOMPARE(app.allRows("Mevzuat").size(), 1000);
     const DisplayObject* first = app.rows("Mevzuat").first();
     app.back();
     app.open("Mevzuat");

@@ -40,6 +40,8 @@ int AjandaList::rowCount() const { return int(m_records.size()); }
 
 DisplayObject* AjandaList::makeRow(int position) { return new AjandaListClip(m_records.at(position), listGroup); }
 
+qreal AjandaList::rowHeight(int position) const { return AjandaListClip::heightFor(m_records.at(position), listGroup); }
+
 void AjandaList::clickBtn(DisplayObject* row, const QString& text)
 {
     auto* clip = static_cast<AjandaListClip*>(row);

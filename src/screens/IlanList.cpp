@@ -8,3 +8,5 @@ IlanList::IlanList() : RowList(QStringLiteral("IlanList"), 130) {}
 int IlanList::rowCount() const { return int(Ilan_db::list_ar.size()); }
 
 DisplayObject* IlanList::makeRow(int position) { return new IlanListClip(position); }
+
+qreal IlanList::rowHeight(int position) const { return IlanListClip::heightFor(position); }

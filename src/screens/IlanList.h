@@ -10,4 +10,5 @@ public:
 protected:
     int rowCount() const override;
     DisplayObject* makeRow(int position) override;
+    qreal rowHeight(int position) const override;
 };

@@ -8,4 +8,6 @@ int MevzuatList::rowCount() const { return int(Mevzuat_db::list_ar.size()); }
 
 DisplayObject* MevzuatList::makeRow(int position) { return new MevzuatListClip(position); }
 
+qreal MevzuatList::rowHeight(int position) const { return MevzuatListClip::heightFor(position); }
+
 void MevzuatList::clickBtn(DisplayObject* row, const QString&) { static_cast<MevzuatListClip*>(row)->sendUrl(); }

@@ -11,5 +11,6 @@ public:
 protected:
     int rowCount() const override;
     DisplayObject* makeRow(int position) override;
+    qreal rowHeight(int position) const override;
     void clickBtn(DisplayObject* row, const QString& text) override;
 };

@@ -9,4 +9,6 @@ int VideolarList::rowCount() const { return int(Videolar_db::list_ar.size()); }
 
 DisplayObject* VideolarList::makeRow(int position) { return new VideolarListClip(position); }
 
+qreal VideolarList::rowHeight(int position) const { return VideolarListClip::heightFor(position); }
+
 void VideolarList::clickBtn(DisplayObject* row, const QString&) { static_cast<VideolarListClip*>(row)->sendUrl(); }

@@ -1,5 +1,6 @@
 #include "support/ReferenceApp.h"
 #include "component/ScrollList/ListView.h"
+#include "component/ScrollList/ScrollList.h"
 #include "objects/EmptyState.h"
 #include "objects/Spinner.h"
 #include "platform/display/TextLabel.h"
@@ -37,6 +38,19 @@ FetchedListScreen* ReferenceApp::list(const QString& screen) const { return this
 ListView* ReferenceApp::view(const QString& screen) const { return list(screen)->listView(); }
 
 QList<DisplayObject*> ReferenceApp::rows(const QString& screen) const { return view(screen)->list_mc->children(); }
+
+QList<DisplayObject*> ReferenceApp::allRows(const QString& screen)
+{
+    ListView* list = view(screen);
+    if (ScrollList* scroll = list->scrollList()) {
+        const qreal top = list->container->y();
+        scroll->listeyiSonaGetir();
+        list->container->setY(top);
+        if (!platform.settle())
+            QTest::qFail("the platform did not settle", __FILE__, __LINE__);
+    }
+    return rows(screen);
+}
 
 QStringList ReferenceApp::rowNames(const QString& screen) const
 {

@@ -31,6 +31,9 @@ struct ReferenceApp : ScreenTest {
     ListView* view(const QString& screen) const;
     // The rows of the screen's list view, as built (shown or not).
     QList<DisplayObject*> rows(const QString& screen) const;
+    // Every row of the list, those below the view included: a list draws the rows near the view
+    // and the others as it is scrolled to them, so the list is scrolled to its end and back.
+    QList<DisplayObject*> allRows(const QString& screen);
     // The text of each row's "name_txt", in row order; empty while the list view is hidden.
     QStringList rowNames(const QString& screen) const;
     bool spinning(const QString& screen) const;

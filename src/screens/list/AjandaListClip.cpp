@@ -4,10 +4,22 @@
 #include "settings/GeneralSettings.h"
 #include "utils/Links.h"
 
-AjandaListClip::AjandaListClip(int index, const QString& listGroup) : ListRow(QStringLiteral("ajanda_clip"), index)
+AjandaListClip::AjandaListClip(int index, const QString& listGroup)
+    : ListRow(QStringLiteral("ajanda_clip"), index), m_document(documentRow(index, listGroup))
+{
+}
+
+bool AjandaListClip::documentRow(int index, const QString& listGroup)
 {
     const QString group = Teknik_db::list_ar.value(index).group;
-    m_document = Teknik_db::ungrouped(group) || (!listGroup.isEmpty() && group == listGroup);
+    return Teknik_db::ungrouped(group) || (!listGroup.isEmpty() && group == listGroup);
+}
+
+qreal AjandaListClip::heightFor(int index, const QString& listGroup)
+{
+    const qreal s = GeneralSettings::scaleFactor;
+    const TeknikRecord record = Teknik_db::list_ar.value(index);
+    return labelHeight(documentRow(index, listGroup) ? record.name : record.group, 26, rowWidth() - 90 * s) + 60 * s;
 }
 
 void AjandaListClip::addedToStage()

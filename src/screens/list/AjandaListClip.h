@@ -10,6 +10,9 @@ class AjandaListClip : public ListRow {
 public:
     AjandaListClip(int index, const QString& listGroup);
 
+    // The row's height for the record at that index in that level, known before the row is drawn.
+    static qreal heightFor(int index, const QString& listGroup);
+
     bool isDocument() const { return m_document; }
     // Opens the document outside the app; a document without an address opens nothing.
     void sendUrl();
@@ -21,5 +24,7 @@ protected:
     void tapped() override;
 
 private:
+    static bool documentRow(int index, const QString& listGroup);
+
     bool m_document;
 };

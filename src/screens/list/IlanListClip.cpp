@@ -16,7 +16,15 @@ void IlanListClip::addedToStage()
                         rowWidth() - 150 * s);
     alan_txt = addLabel(QStringLiteral("alan_txt"), ad.alan, 24, QColor(0x93, 0x99, 0xA5), x,
                         30 * s + name_txt->textHeight() + 20 * s, rowWidth() - 90 * s);
-    finish(30 * s + name_txt->textHeight() + alan_txt->textHeight() + 40 * s);
+    finish(heightFor(bg_num));
+}
+
+qreal IlanListClip::heightFor(int index)
+{
+    const qreal s = GeneralSettings::scaleFactor;
+    const IlanRecord ad = Ilan_db::list_ar.value(index);
+    return 30 * s + labelHeight(ad.firma, 26, rowWidth() - 150 * s) + labelHeight(ad.alan, 24, rowWidth() - 90 * s)
+        + 40 * s;
 }
 
 void IlanListClip::tapped() { Ilan_db::list_selected = bg_num; }

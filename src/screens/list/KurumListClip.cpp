@@ -12,7 +12,13 @@ void KurumListClip::addedToStage()
     Asset* icon = addLeftIcon(QStringLiteral("kurumIcon"));
     name_txt = addLabel(QStringLiteral("name_txt"), Kurum_db::list_ar.value(bg_num).kurum, 26,
                         QColor(0x30, 0x31, 0x31), 10 * s + icon->width() + 10 * s, 30 * s, rowWidth() - 150 * s);
-    finish(30 * s + name_txt->textHeight() + 30 * s);
+    finish(heightFor(bg_num));
+}
+
+qreal KurumListClip::heightFor(int index)
+{
+    const qreal s = GeneralSettings::scaleFactor;
+    return 30 * s + labelHeight(Kurum_db::list_ar.value(index).kurum, 26, rowWidth() - 150 * s) + 30 * s;
 }
 
 void KurumListClip::tapped() { Kurum_db::list_selected = bg_num; }

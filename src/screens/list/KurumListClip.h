@@ -8,6 +8,9 @@ class KurumListClip : public ListRow {
 public:
     explicit KurumListClip(int index);
 
+    // The row's height for the record at that index, known before the row is drawn.
+    static qreal heightFor(int index);
+
     TextLabel* name_txt = nullptr;
 
 protected:

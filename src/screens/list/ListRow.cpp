@@ -20,6 +20,15 @@ ListRow::ListRow(const QString& name, int index) : DisplayObject(name), bg_num(i
 
 qreal ListRow::rowWidth() { return Stage::current()->size().width() - 40 * GeneralSettings::scaleFactor; }
 
+qreal ListRow::labelHeight(const QString& text, qreal designSize, qreal width)
+{
+    // One label for every measure, kept for the run: it never reaches the stage.
+    static TextLabel* const measure = new TextLabel(QStringLiteral("measure_txt"));
+    CreateTextField::action(measure, text, FontSettings::textSize(designSize), QStringLiteral("left"),
+                            FontSettings::semiBoldFont, width, 0, 0, 0);
+    return measure->textHeight();
+}
+
 TextLabel* ListRow::addLabel(const QString& name, const QString& text, qreal designSize, const QColor& colour, qreal x,
                              qreal y, qreal width)
 {

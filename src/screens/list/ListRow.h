@@ -20,6 +20,9 @@ protected:
     ListRow(const QString& name, int index);
 
     static qreal rowWidth();
+    // The height addLabel's label of that text, design size and width takes, measured off the
+    // stage: a list places its rows by these before it draws any.
+    static qreal labelHeight(const QString& text, qreal designSize, qreal width);
     // A left-aligned semibold label that takes no taps; the size is a design size.
     TextLabel* addLabel(const QString& name, const QString& text, qreal designSize, const QColor& colour, qreal x,
                         qreal y, qreal width);

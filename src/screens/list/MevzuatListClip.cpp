@@ -11,7 +11,13 @@ void MevzuatListClip::addedToStage()
     const qreal s = GeneralSettings::scaleFactor;
     name_txt = addLabel(QStringLiteral("name_txt"), Mevzuat_db::list_ar.value(bg_num).title, 26,
                         QColor(0x30, 0x31, 0x31), 10 * s, 30 * s, rowWidth() - 90 * s);
-    finish(30 * s + name_txt->textHeight() + 30 * s);
+    finish(heightFor(bg_num));
+}
+
+qreal MevzuatListClip::heightFor(int index)
+{
+    const qreal s = GeneralSettings::scaleFactor;
+    return 30 * s + labelHeight(Mevzuat_db::list_ar.value(index).title, 26, rowWidth() - 90 * s) + 30 * s;
 }
 
 void MevzuatListClip::sendUrl() { Links::open(Mevzuat_db::list_ar.value(bg_num).url); }

@@ -7,6 +7,9 @@ class MevzuatListClip : public ListRow {
 public:
     explicit MevzuatListClip(int index);
 
+    // The row's height for the record at that index, known before the row is drawn.
+    static qreal heightFor(int index);
+
     // Opens the document outside the app; a document without an address opens nothing.
     void sendUrl();
 

@@ -14,7 +14,14 @@ void VideolarListClip::addedToStage()
                         rowWidth() - 90 * s);
     date_txt = addLabel(QStringLiteral("date_txt"), video.date, 24, QColor(0x93, 0x99, 0xA5), 10 * s,
                         30 * s + name_txt->textHeight() + 20 * s, rowWidth() - 90 * s);
-    finish(name_txt->textHeight() + date_txt->textHeight() + 80 * s);
+    finish(heightFor(bg_num));
+}
+
+qreal VideolarListClip::heightFor(int index)
+{
+    const qreal s = GeneralSettings::scaleFactor;
+    const VideoRecord video = Videolar_db::list_ar.value(index);
+    return labelHeight(video.title, 26, rowWidth() - 90 * s) + labelHeight(video.date, 24, rowWidth() - 90 * s) + 80 * s;
 }
 
 void VideolarListClip::sendUrl() { Links::open(Videolar_db::list_ar.value(bg_num).url); }

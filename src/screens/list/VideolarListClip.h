@@ -7,6 +7,9 @@ class VideolarListClip : public ListRow {
 public:
     explicit VideolarListClip(int index);
 
+    // The row's height for the record at that index, known before the row is drawn.
+    static qreal heightFor(int index);
+
     // Opens the video outside the app; a video without an address opens nothing.
     void sendUrl();
 
