@@ -12,19 +12,7 @@ EtkinlikGecmisList::EtkinlikGecmisList() : ListView(QStringLiteral("EtkinlikGecm
 
 void EtkinlikGecmisList::listLoader()
 {
-    const qreal s = GeneralSettings::scaleFactor;
-    qreal y = 20 * s;
-    for (int i = 0; i < Etkinlik_db::gecmis_ar.size(); ++i) {
-        auto* card = new EtkinlikGecmisListClip(i);
-        card->setPos(20 * s, y);
-        addRow(card);
-        card->initialize();
-        y += card->height() + 20 * s;
-    }
-    const qreal extent = rowsBottom() - 20 * s;
-    const qreal visible = visibleHeight();
-    drawFiller(extent < visible ? 0 : extent + 40 * s, visible - 40 * s);
-    finishBuild();
+    stackCards(0, int(Etkinlik_db::gecmis_ar.size()), [](int i) { return new EtkinlikGecmisListClip(i); });
 }
 
 void EtkinlikGecmisList::clickBtn(DisplayObject* row, const QString&)

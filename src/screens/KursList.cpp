@@ -14,17 +14,5 @@ KursList::KursList() : ListView(QStringLiteral("KursList"))
 
 void KursList::listLoader()
 {
-    const qreal s = GeneralSettings::scaleFactor;
-    qreal y = 20 * s;
-    for (int i = 0; i < Kurs_db::list_ar.size(); ++i) {
-        auto* card = new KursListClip(i);
-        card->setPos(20 * s, y);
-        addRow(card);
-        card->initialize();
-        y += card->height() + 20 * s;
-    }
-    const qreal extent = rowsBottom() - 20 * s;
-    const qreal visible = visibleHeight();
-    drawFiller(extent < visible ? 0 : extent + 40 * s, visible - 40 * s);
-    finishBuild();
+    stackCards(0, int(Kurs_db::list_ar.size()), [](int i) { return new KursListClip(i); });
 }

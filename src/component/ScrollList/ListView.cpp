@@ -2,6 +2,7 @@
 #include "component/ScrollList/ScrollList.h"
 #include "platform/display/DataEvent.h"
 #include "platform/display/Stage.h"
+#include "settings/GeneralSettings.h"
 
 ListView::ListView(const QString& name) : Screen(name)
 {
@@ -113,6 +114,23 @@ void ListView::finishBuild()
 {
     containerHeight = container->height();
     scrolListGuncelle();
+}
+
+void ListView::stackCards(int from, int to, const std::function<DisplayObject*(int index)>& make)
+{
+    const qreal s = GeneralSettings::scaleFactor;
+    qreal y = 20 * s;
+    for (int i = from; i < to; ++i) {
+        DisplayObject* card = make(i);
+        card->setPos(20 * s, y);
+        addRow(card);
+        card->setVisible(true);
+        y += card->height() + 20 * s;
+    }
+    const qreal extent = rowsBottom() - 20 * s;
+    const qreal visible = visibleHeight();
+    drawFiller(extent < visible ? 0 : extent + 40 * s, visible - 40 * s);
+    finishBuild();
 }
 
 qreal ListView::visibleHeight() const

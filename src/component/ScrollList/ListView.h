@@ -68,6 +68,10 @@ protected:
     qreal rowsBottom() const;
     // containerHeight from the built container, then scrolListGuncelle().
     void finishBuild();
+    // The card lists' build: the cards make(i) gives for i from `from` up to `to`, stacked 20 apart
+    // from 20 below the container's top at x 20 and shown, over a card list's filler; then
+    // finishBuild().
+    void stackCards(int from, int to, const std::function<DisplayObject*(int index)>& make);
 
     // Rows whose places are known before they are drawn (a long list): listLoader gives each
     // row's top in the container and how to make row i, and draws the filler to the rows' foot.
