@@ -3,6 +3,7 @@
 // list, and the thread built and painted with 1,000 answers. Their floors are the list floors of
 // bench_lists.cpp: the same number of rows laid out and painted straight with QPainter.
 #include "BenchEnvironment.h"
+#include "ListScroll.h"
 #include "Main.h"
 #include "data/Holders.h"
 #include "data/SSS_db.h"
@@ -14,11 +15,9 @@
 #include <QApplication>
 #include <QGraphicsView>
 #include <benchmark/benchmark.h>
-#include <cmath>
 #include <memory>
 
 namespace {
-constexpr qreal SCROLL_STEP_PX = 25;   // one frame of a quick throw, as in bench_lists.cpp
 constexpr int LONG_LIST = 1000;
 
 QString topicTitle(int i)
@@ -89,13 +88,9 @@ void BM_SSSList_ScrollFrame(benchmark::State& state)
     Fixture<SSSList> fixture;
     fixture.list->initialize();
     fixture.paint();
-    DisplayObject* content = fixture.list->container;
-    const qreal top = content->y();
-    const qreal overlap = std::max<qreal>(1, fixture.list->containerHeight - (BenchEnvironment::SCREEN.height() - top));
-    qreal offset = 0;
+    ListScroll scroll(fixture.list);
     for (auto _ : state) {
-        offset = std::fmod(offset + SCROLL_STEP_PX, overlap);
-        content->setY(top - offset);
+        scroll.next();
         fixture.paint();
     }
 }

@@ -3,6 +3,7 @@
 // than their rows (so that every row cuts its subject), one scroll frame of the long list, and
 // building and painting a thread of 1,000 bubbles.
 #include "BenchEnvironment.h"
+#include "ListScroll.h"
 #include "Main.h"
 #include "data/Holders.h"
 #include "data/Inbox_db.h"
@@ -14,11 +15,9 @@
 #include <QApplication>
 #include <QGraphicsView>
 #include <benchmark/benchmark.h>
-#include <cmath>
 #include <memory>
 
 namespace {
-constexpr qreal SCROLL_STEP_PX = 25;   // one frame of a quick throw, as in the list benchmarks
 constexpr int LONG_LIST = 1000;
 const QString ME = QStringLiteral("10000000146");
 
@@ -90,13 +89,9 @@ void BM_InboxList_ScrollFrame(benchmark::State& state)
     conversations(LONG_LIST);
     fixture.list->initialize();
     fixture.paint();
-    DisplayObject* content = fixture.list->container;
-    const qreal top = content->y();
-    const qreal overlap = std::max<qreal>(0, fixture.list->containerHeight - (BenchEnvironment::SCREEN.height() - top));
-    qreal offset = 0;
+    ListScroll scroll(fixture.list);
     for (auto _ : state) {
-        offset = std::fmod(offset + SCROLL_STEP_PX, overlap);
-        content->setY(top - offset);
+        scroll.next();
         fixture.paint();
     }
 }

@@ -4,6 +4,7 @@
 // image: every row's title laid out at the row's width (what any list must do to know its rows),
 // and the rows in view painted.
 #include "BenchEnvironment.h"
+#include "ListScroll.h"
 #include "BenchList.h"
 #include "BenchListClip.h"
 #include "Main.h"
@@ -22,7 +23,7 @@
 
 namespace {
 // How far one frame of a quick throw (about 3,000 px/s at 120 Hz) moves the content.
-constexpr qreal SCROLL_STEP_PX = 25;
+constexpr qreal SCROLL_STEP_PX = ListScroll::STEP_PX;   // the floor scrolls as the list does
 constexpr int LONG_LIST = 1000;
 
 QStringList titles(int rows)
@@ -147,13 +148,9 @@ void BM_List_ScrollFrame(benchmark::State& state)
     ListFixture fixture(LONG_LIST);
     fixture.list->initialize();
     fixture.paint();
-    DisplayObject* content = fixture.list->container;
-    const qreal top = content->y();
-    const qreal overlap = std::max<qreal>(0, fixture.list->containerHeight - (BenchEnvironment::SCREEN.height() - top));
-    qreal offset = 0;
+    ListScroll scroll(fixture.list);
     for (auto _ : state) {
-        offset = std::fmod(offset + SCROLL_STEP_PX, overlap);
-        content->setY(top - offset);
+        scroll.next();
         fixture.paint();
     }
 }

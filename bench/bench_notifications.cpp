@@ -2,6 +2,7 @@
 // notices of varied length (one to four lines of text, some bold, some with a link), and one
 // scroll frame of the long list, each read against the list floors of bench_lists.cpp.
 #include "BenchEnvironment.h"
+#include "ListScroll.h"
 #include "BenchList.h"
 #include "Main.h"
 #include "data/Bildirim_db.h"
@@ -12,11 +13,9 @@
 #include <QApplication>
 #include <QGraphicsView>
 #include <benchmark/benchmark.h>
-#include <cmath>
 #include <memory>
 
 namespace {
-constexpr qreal SCROLL_STEP_PX = 25;   // one frame of a quick throw, as in bench_lists.cpp
 constexpr int LONG_LIST = 1000;
 
 QList<BildirimRecord> notices(int count)
@@ -71,13 +70,9 @@ void BM_BildirimList_ScrollFrame(benchmark::State& state)
     NoticesFixture fixture(LONG_LIST);
     fixture.list->initialize();
     fixture.paint();
-    DisplayObject* content = fixture.list->container;
-    const qreal top = content->y();
-    const qreal overlap = std::max<qreal>(0, fixture.list->containerHeight - (BenchEnvironment::SCREEN.height() - top));
-    qreal offset = 0;
+    ListScroll scroll(fixture.list);
     for (auto _ : state) {
-        offset = std::fmod(offset + SCROLL_STEP_PX, overlap);
-        content->setY(top - offset);
+        scroll.next();
         fixture.paint();
     }
 }

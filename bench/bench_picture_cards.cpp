@@ -4,6 +4,7 @@
 // and the interface thread's share of landing one 1280 x 720 PNG, from its bytes to its fitted
 // frame (the decoding and scaling run on a worker and are not the interface thread's time).
 #include "BenchEnvironment.h"
+#include "ListScroll.h"
 #include "Main.h"
 #include "component/PictureArea/PictureArea.h"
 #include "data/Holders.h"
@@ -32,12 +33,10 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cmath>
 #include <memory>
 
 namespace {
 constexpr int CARDS = 200;
-constexpr qreal SCROLL_STEP_PX = 25;
 
 QByteArray encoded(const QSize& size, const char* format)
 {
@@ -292,17 +291,12 @@ void BM_Cards_ScrollFrame(benchmark::State& state)
     fixture.platform.transport.spacingMs = 8;   // about two pictures a frame at 60 frames a second
     fixture.list->initialize();
     fixture.paint();
-    DisplayObject* content = fixture.list->container;
-    const qreal top = content->y();
-    const qreal overlap =
-        std::max<qreal>(SCROLL_STEP_PX, fixture.list->containerHeight - (BenchEnvironment::SCREEN.height() - top));
-    qreal offset = 0;
+    ListScroll scroll(fixture.list);
     int rebuilds = 0;
     for (auto _ : state) {
         QApplication::processEvents();   // whatever pictures have been decoded meanwhile land
         fixture.platform.clock.frame();
-        offset = std::fmod(offset + SCROLL_STEP_PX, overlap);
-        content->setY(top - offset);
+        scroll.next();
         fixture.paint();
         // Once every picture has landed, a fresh build brings new ones to land.
         if (ImageLoader::decodesInFlight() == 0 && fixture.platform.transport.pending == 0) {

@@ -5,6 +5,7 @@
 // directly, with texts of the lengths the service sends: many wider than their row, so that they
 // wrap to two or three lines.
 #include "BenchEnvironment.h"
+#include "ListScroll.h"
 #include "BenchList.h"
 #include "Main.h"
 #include "data/Holders.h"
@@ -25,11 +26,9 @@
 #include <QGraphicsView>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <cmath>
 #include <memory>
 
 namespace {
-constexpr qreal SCROLL_STEP_PX = 25;   // one frame of a quick throw, as in bench_lists.cpp
 constexpr int LONG_LIST = 1000;
 
 // A text of one to three of the sample titles: from a line that fits to three that wrap.
@@ -170,13 +169,9 @@ void scrollFrame(benchmark::State& state, void (*fill)(int))
     ReferenceFixture<List> fixture(fill, LONG_LIST);
     open(fixture.list);
     fixture.paint();
-    DisplayObject* content = fixture.list->container;
-    const qreal top = content->y();
-    const qreal overlap = std::max<qreal>(0, fixture.list->containerHeight - (BenchEnvironment::SCREEN.height() - top));
-    qreal offset = 0;
+    ListScroll scroll(fixture.list);
     for (auto _ : state) {
-        offset = std::fmod(offset + SCROLL_STEP_PX, overlap);
-        content->setY(top - offset);
+        scroll.next();
         fixture.paint();
     }
 }
