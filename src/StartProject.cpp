@@ -11,6 +11,7 @@
 #include "data/Uyari_db.h"
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
+#include "net/service/RequestOwner.h"
 #include "objects/Background.h"
 #include "objects/Loader.h"
 #include "platform/Platform.h"
@@ -303,6 +304,8 @@ void StartProject::buildNavigationTable()
     m_table = {
         // The entry screens.
         {N::LoginSuccess, [this, login = at(QStringLiteral("Login"))](const NavigationEvent&) {
+             // A new login: nothing asked before it may act for this member.
+             RequestOwner::endLogins();
              hide(m_loader);
              hide(login);
              placed(m_anaSayfa)->initialize();
@@ -405,9 +408,17 @@ void StartProject::buildNavigationTable()
                      return std::nullopt;
                  return event.params.value(key);
              };
-             static_cast<Loader*>(placed(m_loader))->initialize(param(QStringLiteral("msg")), param(QStringLiteral("load")));
+             auto* loader = static_cast<Loader*>(placed(m_loader));
+             loader->initialize(param(QStringLiteral("msg")), param(QStringLiteral("load")));
+             loader->ticket = event.params.value(NavigationEvent::TICKET);
          }},
-        {N::LoaderOff, hideOnly(QStringLiteral("Loader"))},
+        {N::LoaderOff, [this](const NavigationEvent& event) {
+             // A request's late reply takes down its own overlay, not the one of a request since.
+             Loader* loader = m_loader;
+             const QString ticket = event.params.value(NavigationEvent::TICKET);
+             if (ticket.isEmpty() || ticket == loader->ticket)
+                 hide(loader);
+         }},
         {N::TagsLoader, action([this] { loadTags(); })},
         {N::OturumuKapat, action([this] { oturumuKapat(); })},
         {N::BakimStart, action([this] { bakimStart(); })},
@@ -498,7 +509,9 @@ void StartProject::onActivate()
 
 void StartProject::oturumuKapat()
 {
-    m_anaSayfa->endChain();
+    // Nothing the member asked for may still act once they are gone: every reply of this login,
+    // the home page's chain included, is dropped.
+    RequestOwner::endLogins();
     User_db::IDENT_ID = LOGGED_OUT;
     User_db::profile_refresh = true;
     markMemberListsForReload();

@@ -15,3 +15,22 @@ void NavigationEvent::loaderOn(EventDispatcher* from, const QString& msg, const 
                       true);
     from->dispatchEvent(e);
 }
+
+int NavigationEvent::loaderOnFor(EventDispatcher* from, const QString& msg)
+{
+    static int lastTicket = 0;
+    const int ticket = ++lastTicket;
+    NavigationEvent e(CHANGE_SCREEN,
+                      {{QStringLiteral("id"), QStringLiteral("LoaderOn")}, {QStringLiteral("msg"), msg},
+                       {QStringLiteral("load"), QStringLiteral("1")}, {TICKET, QString::number(ticket)}},
+                      true);
+    from->dispatchEvent(e);
+    return ticket;
+}
+
+void NavigationEvent::loaderOff(EventDispatcher* from, int ticket)
+{
+    NavigationEvent e(CHANGE_SCREEN, {{QStringLiteral("id"), QStringLiteral("LoaderOff")}, {TICKET, QString::number(ticket)}},
+                      true);
+    from->dispatchEvent(e);
+}

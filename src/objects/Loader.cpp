@@ -47,6 +47,7 @@ void Loader::initialize(std::optional<QString> msg, std::optional<QString> load)
 
 void Loader::disposeTemporarily()
 {
+    ticket.clear();
     setVisible(false);
     if (load_mc)
         load_mc->hide();

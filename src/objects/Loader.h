@@ -22,6 +22,9 @@ public:
     void initialize() override { initialize(std::nullopt, std::nullopt); }
     void disposeTemporarily() override;
 
+    // The ticket of the request whose overlay shows (empty: raised without one, or hidden).
+    QString ticket;
+
     Asset* bg_mc = nullptr;
     Spinner* load_mc = nullptr;
     TextLabel* msg_txt = nullptr;

@@ -27,21 +27,23 @@ void Screen::showInputs()
         setInputsVisible(true);
 }
 
-void Screen::waitRequest(const QString& message, const PhpData::Pairs& pairs,
-                         std::function<AfterReply(const QString&)> onReply, std::function<void()> onFailure,
-                         std::function<Asker()> asker)
+void Screen::waitRequest(RequestOwner& owner, const QString& message, const PhpData::Pairs& pairs,
+                         std::function<AfterReply(const QString&)> onReply, std::function<void()> onFailure)
 {
     setInputsVisible(false);
     ++m_waiting;
-    NavigationEvent::loaderOn(this, message);
-    // Takes the overlay down as far as it is still this request's; true when the result is to be
-    // handled.
-    auto settle = [this, asker = std::move(asker)] {
+    const int ticket = NavigationEvent::loaderOnFor(this, message);
+    // The request itself belongs to the screen, so that its overlay still goes when the owner's
+    // life has ended (the member stepped back while it was up); the handlers belong to the owner.
+    const QPointer<QObject> life = owner.current();
+    // Takes the request's own overlay down; true when the result is still the owner's to handle.
+    auto settle = [this, ticket, life] {
         --m_waiting;
-        const Asker where = asker ? asker() : Asker::Asking;
-        if (where != Asker::Gone)
-            NavigationEvent::send(this, NavigationId::LoaderOff);
-        return where == Asker::Asking;
+        NavigationEvent::loaderOff(this, ticket);
+        if (life)
+            return true;
+        showInputs();
+        return false;
     };
     PhpData::request(
         this, pairs,

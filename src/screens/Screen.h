@@ -1,5 +1,6 @@
 #pragma once
 #include "net/service/PhpData.h"
+#include "net/service/RequestOwner.h"
 #include "platform/display/DisplayObject.h"
 #include <functional>
 
@@ -32,23 +33,21 @@ public:
     // What a reply handler wants done with the inputs once it has run.
     enum class AfterReply { ShowInputs, KeepInputsHidden };
 
-    // Where a reply finds the screen that asked, as that screen judges it: still asking (the reply
-    // is handled), left with its wait overlay still up (the overlay goes, nothing more), or gone
-    // with its overlay already taken down by the shell (nothing at all: whatever is on top now,
-    // its own overlay included, is none of the reply's business).
-    enum class Asker { Asking, Left, Gone };
-
 protected:
+    // The two lives a request of this screen can belong to (RequestOwner): this opening, which a
+    // screen that uses it renews at its initialize and ends at its disposeTemporarily, and this
+    // login, which the shell ends at logout and at every login.
+    RequestOwner& opening() { return m_openingLife; }
+    RequestOwner& login() { return m_loginLife; }
+
     // A request the member waits for: the inputs go, the wait overlay shows with the message and
-    // the pairs are posted. When the reply comes the overlay goes, the handler runs and, unless it
-    // keeps them hidden (a success that closes the screen), the inputs come back. A transport
-    // failure takes the overlay down, brings the inputs back, runs onFailure (data work only) and
-    // shows the connection message. A reply that comes after the screen closed still runs its
-    // handler, and the inputs of a hidden screen stay hidden, unless the screen gives `asker`,
-    // which is asked when the reply or the failure arrives.
-    void waitRequest(const QString& message, const PhpData::Pairs& pairs,
-                     std::function<AfterReply(const QString& reply)> onReply, std::function<void()> onFailure = {},
-                     std::function<Asker()> asker = {});
+    // the pairs are posted. When the result comes, the overlay it raised goes (never one raised
+    // since by another request). While the owner's life still runs, the handler runs and, unless
+    // it keeps them hidden (a success that closes the screen), the inputs come back; a transport
+    // failure brings the inputs back, runs onFailure (data work only) and shows the connection
+    // message. A result for an ended life runs nothing more.
+    void waitRequest(RequestOwner& owner, const QString& message, const PhpData::Pairs& pairs,
+                     std::function<AfterReply(const QString& reply)> onReply, std::function<void()> onFailure = {});
 
     // Shows or hides the screen's native inputs; screens without any have nothing to do.
     virtual void setInputsVisible(bool) {}
@@ -58,4 +57,6 @@ protected:
 private:
     QString m_closeId;
     int m_waiting = 0;   // requests of this screen with their wait overlay up
+    RequestOwner m_openingLife{this, RequestOwner::Life::Opening};
+    RequestOwner m_loginLife{this, RequestOwner::Life::Login};
 };

@@ -88,15 +88,34 @@ QString PhpData::getNoCacheData()
         + QString::number(time.hour()) + QString::number(time.minute()) + QString::number(time.msec());
 }
 
+void PhpData::dropAll(QObject* receiver)
+{
+    const QList<PhpData*> requests = receiver->findChildren<PhpData*>(Qt::FindDirectChildrenOnly);
+    for (PhpData* data : requests) {
+        data->m_dropped = true;
+        if (data->m_delivering)
+            data->setParent(nullptr);   // deleted when its delivery returns
+        else
+            delete data;
+    }
+}
+
 void PhpData::onDataLoad(const QString& body)
 {
+    if (m_dropped)
+        return;
     const std::shared_ptr<bool> alive = m_alive;
+    m_delivering = true;
     try {
         DataReturnEvent loaded(DataReturnEvent::DATA_LOADED, body);
         dispatchEvent(loaded);
     } catch (const std::exception&) {
         if (!*alive)
             return;
+        if (m_dropped) {
+            deleteLater();
+            return;
+        }
         try {
             DataReturnEvent again(DataReturnEvent::DATA_LOADED, QString());
             dispatchEvent(again);
@@ -104,16 +123,29 @@ void PhpData::onDataLoad(const QString& body)
             // No third attempt.
         }
     }
-    if (*alive)
+    if (!*alive)
+        return;
+    m_delivering = false;
+    if (m_dropped)
+        deleteLater();
+    else
         finished();
 }
 
 void PhpData::onDataError()
 {
+    if (m_dropped)
+        return;
     const std::shared_ptr<bool> alive = m_alive;
+    m_delivering = true;
     DataReturnEvent error(DataReturnEvent::DATA_ERROR);
     dispatchEvent(error);
-    if (*alive)
+    if (!*alive)
+        return;
+    m_delivering = false;
+    if (m_dropped)
+        deleteLater();
+    else
         finished();
 }
 

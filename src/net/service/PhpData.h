@@ -47,6 +47,10 @@ public:
     // minute and millisecond, in decimal, without separators or leading zeros.
     static QString getNoCacheData();
 
+    // Drops every request of the receiver: no reply or failure of theirs runs any more. A request
+    // whose reply is being delivered right now is deleted once that delivery is over.
+    static void dropAll(QObject* receiver);
+
     static inline const QByteArray CONTENT_TYPE = QByteArrayLiteral("application/x-www-form-urlencoded");
 
 private:
@@ -55,5 +59,7 @@ private:
     void finished();
 
     bool m_deleteWhenDone = false;
+    bool m_dropped = false;
+    bool m_delivering = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
