@@ -101,22 +101,12 @@ void AnaSayfa::initialize()
 
 void AnaSayfa::updateService() { checkServiceStart(); }
 
-void AnaSayfa::endChain() { ++m_chainRun; }
-
 void AnaSayfa::chainRequest(const PhpData::Pairs& pairs, std::function<void(const QString&)> loaded,
                             std::function<void()> failed)
 {
-    const int run = m_chainRun;
-    PhpData::request(
-        this, pairs,
-        [this, run, loaded = std::move(loaded)](const QString& reply) {
-            if (run == m_chainRun)
-                loaded(reply);
-        },
-        [this, run, failed = std::move(failed)] {
-            if (run == m_chainRun)
-                failed();
-        });
+    // The chain and the counts after a push belong to this login: every reply still acts, and
+    // the last write wins, until the member logs out or another one logs in.
+    PhpData::request(login().receiver(), pairs, std::move(loaded), std::move(failed));
 }
 
 void AnaSayfa::touchBegan(Event& e)

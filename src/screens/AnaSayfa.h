@@ -17,9 +17,6 @@ public:
     void initialize() override;
     // Fetches the unread messages and the notification count again (after a push notification).
     void updateService();
-    // The member logged out: a chain still under way belongs to that login, and its later
-    // replies change nothing.
-    void endChain();
 
     MenuList* menuList() const { return m_menuList; }
 
@@ -41,10 +38,9 @@ private:
     void checkSuccess(const QString& reply);
     void notificationServiceStart();
     void updateData();
-    // A request of the chain, dropped when the chain has ended meanwhile.
+    // A request of the chain or of updateService, dropped when the login has ended meanwhile.
     void chainRequest(const PhpData::Pairs& pairs, std::function<void(const QString&)> loaded,
                       std::function<void()> failed);
 
     MenuList* m_menuList = nullptr;
-    int m_chainRun = 0;   // counts the logouts; a chain's replies are read only within its own
 };

@@ -62,3 +62,38 @@ void Screen::waitRequest(RequestOwner& owner, const QString& message, const PhpD
             Dialogs::connectionFailed();
         });
 }
+
+// LEGACY
+void Screen::waitRequest(const QString& message, const PhpData::Pairs& pairs,
+                         std::function<AfterReply(const QString&)> onReply, std::function<void()> onFailure,
+                         std::function<Asker()> asker)
+{
+    setInputsVisible(false);
+    ++m_waiting;
+    NavigationEvent::loaderOn(this, message);
+    // Takes the overlay down as far as it is still this request's; true when the result is to be
+    // handled.
+    auto settle = [this, asker = std::move(asker)] {
+        --m_waiting;
+        const Asker where = asker ? asker() : Asker::Asking;
+        if (where != Asker::Gone)
+            NavigationEvent::send(this, NavigationId::LoaderOff);
+        return where == Asker::Asking;
+    };
+    PhpData::request(
+        this, pairs,
+        [this, settle, onReply = std::move(onReply)](const QString& reply) {
+            if (!settle())
+                return;
+            if (onReply(reply) == AfterReply::ShowInputs)
+                showInputs();
+        },
+        [this, settle, onFailure = std::move(onFailure)] {
+            if (!settle())
+                return;
+            showInputs();
+            if (onFailure)
+                onFailure();
+            Dialogs::connectionFailed();
+        });
+}

@@ -49,6 +49,12 @@ protected:
     void waitRequest(RequestOwner& owner, const QString& message, const PhpData::Pairs& pairs,
                      std::function<AfterReply(const QString& reply)> onReply, std::function<void()> onFailure = {});
 
+    // LEGACY: removed once every screen names its owner.
+    enum class Asker { Asking, Left, Gone };
+    void waitRequest(const QString& message, const PhpData::Pairs& pairs,
+                     std::function<AfterReply(const QString& reply)> onReply, std::function<void()> onFailure = {},
+                     std::function<Asker()> asker = {});
+
     // Shows or hides the screen's native inputs; screens without any have nothing to do.
     virtual void setInputsVisible(bool) {}
     // Brings the inputs back, but only over a screen that is shown and not waiting on a request.
