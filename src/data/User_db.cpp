@@ -48,6 +48,7 @@ bool User_db::readProfile(const QString& reply)
 
 void User_db::tokenUpdate()
 {
+    // The application's: nobody waits for the hand-over, and its reply is ignored.
     PhpData::request(nullptr,
                      {{QStringLiteral("do"), QStringLiteral("updatetoken")},
                       {QStringLiteral("identid"), IDENT_ID},

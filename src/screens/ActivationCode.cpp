@@ -62,7 +62,8 @@ void ActivationCode::gonderClick()
         Dialogs::alert(Dialogs::INFO_TITLE, QStringLiteral("Lütfen E-Posta adresinizi doğru girdiğinizden emin olunuz."), Dialogs::OK);
         return;
     }
-    waitRequest(QStringLiteral("Aktivasyon Kodu Gönderiliyor\n\nLütfen Bekleyiniz."),
+    // The login's: the overlay keeps the member here until the reply, which acts whenever it comes.
+    waitRequest(login(), QStringLiteral("Aktivasyon Kodu Gönderiliyor\n\nLütfen Bekleyiniz."),
                 {{QStringLiteral("do"), Crypto::encrypt(QStringLiteral("sendackey"))},
                  {QStringLiteral("identid"), Crypto::encrypt(m_sicil->text())},
                  {QStringLiteral("email"), Crypto::encrypt(m_posta->text())}},

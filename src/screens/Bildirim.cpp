@@ -89,8 +89,10 @@ void Bildirim::initialize()
 
 void Bildirim::notificationService()
 {
+    // The login's: a reply is read whenever it comes, also after the screen closed, but never
+    // after the member who asked has logged out.
     PhpData::request(
-        this,
+        login().receiver(),
         {{QStringLiteral("do"), Crypto::encrypt(QStringLiteral("notification"))},
          {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)},
          {QStringLiteral("group"), Crypto::encrypt(User_db::GROUP)}},

@@ -40,8 +40,10 @@ void FetchedListScreen::fetch()
 {
     empty_mc->hide();
     load_mc->show();
+    // The login's: the list is filled and the flag cleared whenever the reply comes, also on a
+    // hidden screen, but never for the next member.
     PhpData::request(
-        this, request(),
+        login().receiver(), request(),
         [this](const QString& reply) {
             const bool any = readReply(reply);
             load_mc->hide();

@@ -50,7 +50,8 @@ void Forgot::girisClick()
         Dialogs::alert(Dialogs::INFO_TITLE, QStringLiteral("Lütfen E-Posta adresinizi doğru girdiğinizden emin olunuz."), Dialogs::OK);
         return;
     }
-    waitRequest(QStringLiteral("İşleminiz Yapılıyor\n\nLütfen Bekleyiniz."),
+    // The login's: the overlay keeps the member here until the reply, which acts whenever it comes.
+    waitRequest(login(), QStringLiteral("İşleminiz Yapılıyor\n\nLütfen Bekleyiniz."),
                 {{QStringLiteral("do"), Crypto::encrypt(QStringLiteral("forgot"))},
                  {QStringLiteral("email"), Crypto::encrypt(m_user->text())}},
                 [this](const QString& reply) { return forgotReply(reply); });

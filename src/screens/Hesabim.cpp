@@ -260,8 +260,10 @@ void Hesabim::gucelleService()
 {
     guncelle_txt->setText(UPDATE_SENDING);
     guncelle_btn->setVisible(false);
+    // The login's: a reply after the page was left still sets the label and the flag, but never
+    // for the next member.
     PhpData::request(
-        this,
+        login().receiver(),
         {{QStringLiteral("do"), Crypto::encrypt(QStringLiteral("profileupdate"))},
          {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)}},
         [this](const QString&) {

@@ -124,7 +124,8 @@ void Ilan::choose(int option)
     talep_sc = option;
     User_db::IS_DURUM = QString::number(option + 1);
     updateData();
-    PhpData::request(this,
+    // The login's: every change gets its own dialog, also after the screen closed.
+    PhpData::request(login().receiver(),
                      {{QStringLiteral("do"), QStringLiteral("chjobst")},
                       {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)},
                       {QStringLiteral("st"), Crypto::encrypt(User_db::IS_DURUM)}},

@@ -70,6 +70,7 @@ void Inbox::touchBegan(const QString& name)
 
 void Inbox::initialize()
 {
+    opening().renew();
     showEmpty(false);
     m_title->setText(Inbox_db::new_ar.value(Inbox_db::kime_selected).name);
     inboxService();
@@ -82,6 +83,7 @@ void Inbox::disposeTemporarily()
     if (m_spinner)
         m_spinner->hide();
     showEmpty(false);
+    opening().end();
     Screen::disposeTemporarily();
 }
 
@@ -100,19 +102,15 @@ void Inbox::inboxService()
 {
     m_spinner->show();
     m_list->disposeTemporarily();
-    const int request = ++m_request;
+    // This opening's: a reply of an earlier one would put another office's messages under this
+    // title, and one after a logout would set the next member's badge.
     PhpData::request(
-        this,
+        opening().receiver(),
         {{QStringLiteral("do"), QStringLiteral("inbox")},
          {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)},
          {QStringLiteral("inbox"), Inbox_db::kime_id}},
-        [this, request](const QString& reply) {
-            if (request == m_request)
-                phpSuccess(reply);
-        },
-        [this, request] {
-            if (request != m_request)
-                return;
+        [this](const QString& reply) { phpSuccess(reply); },
+        [this] {
             m_spinner->hide();
             Dialogs::connectionFailed();
         });

@@ -45,7 +45,4 @@ private:
     EmptyState* m_empty = nullptr;
     DisplayObject* m_yeni = nullptr;
     TextLabel* m_title = nullptr;
-    // Counts the requests: only the latest one's reply is shown. An earlier opening's reply may
-    // come late, and would put another office's messages under this title.
-    int m_request = 0;
 };

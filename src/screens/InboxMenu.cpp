@@ -54,7 +54,8 @@ void InboxMenu::initialize()
 // leaves the screen with its prompt only, and the next opening asks again.
 void InboxMenu::contactListService()
 {
-    PhpData::request(this, {{QStringLiteral("do"), QStringLiteral("contactlist")}}, [this](const QString& reply) {
+    // The login's: beside the home page's own request, the last reply wins.
+    PhpData::request(login().receiver(), {{QStringLiteral("do"), QStringLiteral("contactlist")}}, [this](const QString& reply) {
         Inbox_db::readContactList(reply);
         m_list->initialize();
     });

@@ -73,7 +73,7 @@ void InboxRead::addedToStage()
 
 void InboxRead::initialize()
 {
-    ++m_opening;
+    opening().renew();
     m_row = Inbox_db::list_ar.value(Inbox_db::list_selected);
     m_bar->setInputVisible(false);
     Screen::initialize();
@@ -87,6 +87,7 @@ void InboxRead::disposeTemporarily()
         m_spinner->hide();
     if (m_list)
         m_list->disposeTemporarily();
+    opening().end();
     Screen::disposeTemporarily();
 }
 
@@ -110,20 +111,17 @@ void InboxRead::inboxReadService()
 {
     showHeader(false);
     m_spinner->show();
-    const int request = ++m_request;
-    const int opening = m_opening;
+    // This opening's: a late thread would show another conversation under this header. One
+    // opening has one load out at a time (the answer that reloads is sent only once it has come).
     PhpData::request(
-        this, {{QStringLiteral("do"), QStringLiteral("read")}, {QStringLiteral("msgid"), Crypto::encrypt(m_row.id)}},
-        [this, request, opening](const QString& reply) {
-            if (request != m_request || !isOpening(opening))
-                return;
+        opening().receiver(),
+        {{QStringLiteral("do"), QStringLiteral("read")}, {QStringLiteral("msgid"), Crypto::encrypt(m_row.id)}},
+        [this](const QString& reply) {
             Inbox_db::readThread(reply, User_db::IDENT_ID);
             m_spinner->hide();
             updateData();
         },
-        [this, request, opening] {
-            if (request != m_request || !isOpening(opening))
-                return;
+        [this] {
             NavigationEvent::send(this, NavigationId::LoaderOff);
             m_spinner->hide();
             Dialogs::connectionFailed();
@@ -162,8 +160,10 @@ void InboxRead::mesajGonder()
         Dialogs::alert(Dialogs::INFO_TITLE, ReplyBar::TOO_SHORT, Dialogs::OK);
         return;
     }
-    const int opening = m_opening;
-    waitRequest(Dialogs::SENDING_MESSAGE,
+    // The answer belongs to the login: its outcome is told even after the thread was left; only
+    // while this opening lasts does it clear the bar and reload the thread.
+    const QPointer<QObject> sentFrom = opening().current();
+    waitRequest(login(), Dialogs::SENDING_MESSAGE,
                 {{QStringLiteral("do"), QStringLiteral("sendmsg")},
                  {QStringLiteral("sdr"), Crypto::encrypt(User_db::IDENT_ID)},
                  {QStringLiteral("sdrn"), Crypto::encrypt(User_db::NAME)},
@@ -171,17 +171,17 @@ void InboxRead::mesajGonder()
                  {QStringLiteral("title"), Crypto::encrypt(m_row.msg)},
                  {QStringLiteral("msg"), Crypto::encrypt(m_bar->postedText())},
                  {QStringLiteral("replyid"), Crypto::encrypt(m_row.id)}},
-                [this, opening](const QString& reply) { return sendMessageReply(reply, opening); },
-                [this, opening] {
-                    if (isOpening(opening))
+                [this, sentFrom](const QString& reply) { return sendMessageReply(reply, sentFrom); },
+                [this, sentFrom] {
+                    if (sentFrom)
                         m_spinner->hide();
                 });
 }
 
-Screen::AfterReply InboxRead::sendMessageReply(const QString& reply, int opening)
+Screen::AfterReply InboxRead::sendMessageReply(const QString& reply, const QPointer<QObject>& sentFrom)
 {
     const bool sent = reply == QLatin1String("r=s");
-    if (!isOpening(opening)) {
+    if (!sentFrom) {
         Dialogs::alert(sent ? Dialogs::SENT_TITLE : Dialogs::WARNING_TITLE, sent ? Dialogs::MESSAGE_SENT : SEND_FAILED,
                        sent ? Dialogs::CLOSE : Dialogs::OK);
         return AfterReply::KeepInputsHidden;

@@ -12,9 +12,9 @@ class TextLabel;
 // of the row it was opened from, the messages as chat bubbles, and the reply bar at the foot. It
 // loads the thread at every opening and again after each answer the service took.
 //
-// The thread keeps the row it was opened with for its header, its load and its answers, and
-// shows only the reply to its latest load: a reply that belongs to an earlier opening, or comes
-// after the thread was left, would show or answer another conversation. An answer's outcome that
+// The thread keeps the row it was opened with for its header, its load and its answers; its load
+// belongs to the opening: a reply that belongs to an earlier opening, or comes after the thread
+// was left, would show or answer another conversation. An answer's outcome that
 // comes after the thread was left is told in its dialog, and nothing else changes.
 class InboxRead : public Screen {
     Q_OBJECT
@@ -46,14 +46,12 @@ private:
     void updateData();
     void showHeader(bool shown);
     void mesajGonder();
-    AfterReply sendMessageReply(const QString& reply, int opening);
-    bool isOpening(int opening) const { return isVisible() && opening == m_opening; }
+    // `sentFrom` is the opening the answer was sent from, gone once the thread was left.
+    AfterReply sendMessageReply(const QString& reply, const QPointer<QObject>& sentFrom);
 
     InboxReadList* m_list = nullptr;
     ReplyBar* m_bar = nullptr;
     Spinner* m_spinner = nullptr;
     QList<TextLabel*> m_captions;
     InboxMessage m_row;     // the conversation row this opening shows
-    int m_opening = 0;      // counts the openings
-    int m_request = 0;      // counts the loads
 };

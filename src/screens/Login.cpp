@@ -107,7 +107,9 @@ void Login::girisClick()
     }
     User_db::IDENT_ID = identId;
     User_db::PASS = password;
-    waitRequest(QStringLiteral("Giriş Yapılıyor\n\nLütfen Bekleyiniz."),
+    // The login's (of whoever logs in next): the overlay keeps the member here until the reply,
+    // which acts whenever it comes, as the screen has no later opening to confuse it with.
+    waitRequest(login(), QStringLiteral("Giriş Yapılıyor\n\nLütfen Bekleyiniz."),
                 {
                     {QStringLiteral("do"), QStringLiteral("login")},
                     {QStringLiteral("deviceid"), Crypto::encrypt(User_db::DEVICE_ID)},
@@ -172,7 +174,9 @@ Screen::AfterReply Login::loginReply(const QString& reply)
 
 void Login::cihazDegisikligi()
 {
-    waitRequest(QStringLiteral("Talebiniz gönderiliyor\n\nLütfen Bekleyiniz."),
+    // The login's (of whoever logs in next): the overlay keeps the member here until the reply,
+    // which acts whenever it comes, as the screen has no later opening to confuse it with.
+    waitRequest(login(), QStringLiteral("Talebiniz gönderiliyor\n\nLütfen Bekleyiniz."),
                 {
                     {QStringLiteral("do"), QStringLiteral("chdevice")},
                     {QStringLiteral("deviceid"), Crypto::encrypt(User_db::DEVICE_ID)},

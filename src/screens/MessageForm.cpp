@@ -26,8 +26,14 @@ MessageForm::~MessageForm() = default;
 
 void MessageForm::initialize()
 {
-    ++m_opening;
+    opening().renew();
     FormScreen::initialize();
+}
+
+void MessageForm::disposeTemporarily()
+{
+    opening().end();
+    FormScreen::disposeTemporarily();
 }
 
 void MessageForm::drawGame()
@@ -141,22 +147,24 @@ QString MessageForm::postedText(const QString& typed)
 
 void MessageForm::send(const PhpData::Pairs& pairs, const QString& sentMessage)
 {
-    const int opening = m_opening;
-    const auto stillOpen = [this, opening] { return isVisible() && opening == m_opening; };
-    waitRequest(Dialogs::SENDING_MESSAGE, pairs, [this, stillOpen, sentMessage](const QString& reply) {
+    // The send belongs to the login: its outcome is told even after the form was closed; only while
+    // the form's opening lasts does it empty the fields and close the form.
+    const QPointer<QObject> sentFrom = opening().current();
+    waitRequest(login(), Dialogs::SENDING_MESSAGE, pairs, [this, sentFrom, sentMessage](const QString& reply) {
         if (!ServiceReply::isStatus(reply, QStringLiteral("r=s"))) {
             Dialogs::alert(Dialogs::WARNING_TITLE, Dialogs::UNEXPECTED_ERROR, Dialogs::OK);
             return AfterReply::ShowInputs;
         }
-        if (!stillOpen()) {
+        if (!sentFrom) {
             Dialogs::alert(Dialogs::SENT_TITLE, sentMessage, Dialogs::CLOSE);
             return AfterReply::KeepInputsHidden;
         }
         resetFields();
-        QPointer<MessageForm> self(this);
-        Dialogs::alert(Dialogs::SENT_TITLE, sentMessage, Dialogs::CLOSE, [self, stillOpen] {
-            if (self && stillOpen())
-                self->backClick();
+        // Closing follows the dialog only while the form is still this opening (the life goes
+        // with the form itself too).
+        Dialogs::alert(Dialogs::SENT_TITLE, sentMessage, Dialogs::CLOSE, [this, sentFrom] {
+            if (sentFrom)
+                backClick();
         });
         return AfterReply::ShowInputs;
     });

@@ -24,6 +24,7 @@ public:
 
     // Shows the form, emptied (resetScene).
     void initialize() override;
+    void disposeTemporarily() override;
 
     FormField* konu() const { return m_konu; }
     FormField* mesaj() const { return m_mesaj; }
@@ -69,5 +70,4 @@ private:
     FormField* m_konu = nullptr;
     FormField* m_mesaj = nullptr;
     DisplayObject* m_gonder = nullptr;
-    int m_opening = 0;   // counts the openings, so that a reply knows whether its form is still open
 };

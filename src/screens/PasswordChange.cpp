@@ -68,7 +68,8 @@ void PasswordChange::gonderClick()
         return;
     }
     const QString password = m_parola->text();
-    waitRequest(QStringLiteral("İşleminiz Yapılıyor\n\nLütfen Bekleyiniz."),
+    // The login's: a late "r=s" still stores the new password, but never the next member's.
+    waitRequest(login(), QStringLiteral("İşleminiz Yapılıyor\n\nLütfen Bekleyiniz."),
                 {{QStringLiteral("do"), Crypto::encrypt(QStringLiteral("chpwd"))},
                  {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)},
                  {QStringLiteral("st"), Crypto::encrypt(password)}},

@@ -199,7 +199,8 @@ void Register::kayitClick()
     }
 
     const QString platform = GeneralSettings::ANDROID ? QStringLiteral("Android") : QStringLiteral("iOS");
-    waitRequest(QStringLiteral("Kaydınız Yapılıyor\n\nLütfen Bekleyiniz."),
+    // The login's: the overlay keeps the member here until the reply, which acts whenever it comes.
+    waitRequest(login(), QStringLiteral("Kaydınız Yapılıyor\n\nLütfen Bekleyiniz."),
                 {{QStringLiteral("do"), Crypto::encrypt(QStringLiteral("register"))},
                  {QStringLiteral("deviceid"), Crypto::encrypt(User_db::DEVICE_ID)},
                  {QStringLiteral("token"), Crypto::encrypt(User_db::TOKEN)},

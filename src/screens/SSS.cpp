@@ -66,6 +66,7 @@ void SSS::touchBegan(const QString& name)
 
 void SSS::initialize()
 {
+    opening().renew();
     yeni_btn->setVisible(false);
     m_empty->hide();
     forumService();
@@ -77,6 +78,9 @@ void SSS::disposeTemporarily()
     yeni_btn->setVisible(false);
     m_empty->hide();
     m_list->disposeTemporarily();
+    // A load dropped by closing would leave its spinner turning in the hidden screen.
+    m_spinner->hide();
+    opening().end();
     Screen::disposeTemporarily();
 }
 
@@ -84,19 +88,17 @@ void SSS::forumService()
 {
     m_spinner->show();
     m_list->disposeTemporarily();
-    const int load = ++m_load;
+    // This opening's: the topics are fetched anew at every opening, and a reply of an earlier one
+    // would replace the newer list.
     PhpData::request(
-        this, {{QStringLiteral("do"), QStringLiteral("forum")}, {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)}},
-        [this, load](const QString& reply) {
-            if (load != m_load)
-                return;
+        opening().receiver(),
+        {{QStringLiteral("do"), QStringLiteral("forum")}, {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)}},
+        [this](const QString& reply) {
             SSS_db::readTopics(reply);
             m_spinner->hide();
             updateData();
         },
-        [this, load] {
-            if (load != m_load)
-                return;
+        [this] {
             m_spinner->hide();
             Dialogs::connectionFailed();
         });

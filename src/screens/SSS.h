@@ -36,7 +36,4 @@ private:
     SSSList* m_list = nullptr;
     Spinner* m_spinner = nullptr;
     EmptyState* m_empty = nullptr;
-    // Counts the loads: only the latest one's reply is read, so a slow reply of an earlier opening
-    // never replaces the topics a thread is opened from.
-    int m_load = 0;
 };

@@ -48,7 +48,7 @@ void SSSOku::setInputsVisible(bool visible) { m_bar->setInputVisible(visible); }
 
 void SSSOku::initialize()
 {
-    ++m_opening;
+    opening().renew();
     m_topicId = SSS_db::selectedId();
     SSSReadService();
     Screen::initialize();
@@ -56,7 +56,9 @@ void SSSOku::initialize()
 
 void SSSOku::disposeTemporarily()
 {
-    ++m_opening;
+    opening().end();
+    // A load dropped by closing would leave its spinner turning in the hidden screen.
+    m_spinner->hide();
     m_list->disposeTemporarily();
     Screen::disposeTemporarily();
 }
@@ -66,21 +68,17 @@ void SSSOku::SSSReadService()
     // The input keeps its visibility: hidden at an opening, shown at a reload after an answer.
     m_bar->hideBar();
     m_spinner->show();
-    const int load = ++m_load;
-    const int opening = m_opening;
-    const auto current = [this, load, opening] { return load == m_load && opening == m_opening; };
+    // This opening's: a late thread would show another topic's answers. One opening has one load
+    // out at a time (an answer reloads only once the thread it answers has come).
     PhpData::request(
-        this, {{QStringLiteral("do"), QStringLiteral("forumread")}, {QStringLiteral("msgid"), Crypto::encrypt(m_topicId)}},
-        [this, current](const QString& reply) {
-            if (!current())
-                return;
+        opening().receiver(),
+        {{QStringLiteral("do"), QStringLiteral("forumread")}, {QStringLiteral("msgid"), Crypto::encrypt(m_topicId)}},
+        [this](const QString& reply) {
             SSS_db::readThread(reply);
             m_spinner->hide();
             updateData();
         },
-        [this, current] {
-            if (!current())
-                return;
+        [this] {
             NavigationEvent::send(this, NavigationId::LoaderOff);
             m_spinner->hide();
             Dialogs::connectionFailed();
@@ -101,8 +99,7 @@ void SSSOku::mesajGonder()
         Dialogs::alert(Dialogs::INFO_TITLE, ReplyBar::TOO_SHORT, Dialogs::OK);
         return;
     }
-    const int opening = m_opening;
-    const auto stillOpen = [this, opening] { return isVisible() && opening == m_opening; };
+    const QPointer<QObject> sentFrom = opening().current();
     const PhpData::Pairs pairs = {
         {QStringLiteral("do"), QStringLiteral("sendtoforum")},
         {QStringLiteral("sdr"), Crypto::encrypt(User_db::IDENT_ID)},
@@ -111,17 +108,17 @@ void SSSOku::mesajGonder()
         {QStringLiteral("msg"), Crypto::encrypt(m_bar->postedText())},
         {QStringLiteral("replyid"), Crypto::encrypt(m_topicId)},
     };
-    // A reply that comes after the thread was left shows its message and nothing more: no input
-    // over the screen now shown, no reload.
+    // The answer belongs to the login: a reply that comes after the thread was left shows its
+    // message and nothing more (no input over the screen now shown, no reload).
     waitRequest(
-        Dialogs::SENDING_MESSAGE, pairs,
-        [this, stillOpen](const QString& reply) {
+        login(), Dialogs::SENDING_MESSAGE, pairs,
+        [this, sentFrom](const QString& reply) {
             const bool sent = ServiceReply::isStatus(reply, QStringLiteral("r=s"));
             if (sent)
                 Dialogs::alert(Dialogs::SENT_TITLE, SENT, Dialogs::CLOSE);
             else
                 Dialogs::alert(Dialogs::WARNING_TITLE, SEND_FAILED, Dialogs::OK);
-            if (!stillOpen())
+            if (!sentFrom)
                 return AfterReply::KeepInputsHidden;
             if (sent) {
                 m_bar->setText(ReplyBar::PLACEHOLDER);
@@ -132,8 +129,8 @@ void SSSOku::mesajGonder()
             }
             return AfterReply::ShowInputs;
         },
-        [this, stillOpen] {
-            if (stillOpen())
+        [this, sentFrom] {
+            if (sentFrom)
                 m_spinner->hide();
         });
 }

@@ -42,9 +42,4 @@ private:
     ReplyBar* m_bar = nullptr;
     Spinner* m_spinner = nullptr;
     QString m_topicId;
-    // Counts the openings and closings, so that a reply knows whether the thread it was asked for
-    // is still the one shown.
-    int m_opening = 0;
-    // Counts the loads: only the latest one's reply is read.
-    int m_load = 0;
 };

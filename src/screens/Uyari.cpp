@@ -43,6 +43,7 @@ void Uyari::initialize()
     m_empty->hide();
     m_list->disposeTemporarily();
     Uyari_db::list_ar.clear();
+    opening().renew();
     uyariService();
     setVisible(true);
 }
@@ -51,23 +52,28 @@ void Uyari::disposeTemporarily()
 {
     if (m_list)   // built at the first use
         m_list->disposeTemporarily();
+    opening().end();
     setVisible(false);
 }
 
 void Uyari::uyariService()
 {
+    // The login's: the cards are filled whenever the reply comes, also after the screen closed;
+    // what is said only to a member still looking is said while the opening that asked lasts.
+    const QPointer<QObject> askedFrom = opening().current();
     PhpData::request(
-        this,
+        login().receiver(),
         {{QStringLiteral("do"), Crypto::encrypt(QStringLiteral("simitb"))},
          {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)}},
-        [this](const QString& reply) { uyariSuccess(reply); }, [this] { uyariError(); });
+        [this, askedFrom](const QString& reply) { uyariSuccess(reply, askedFrom); },
+        [this, askedFrom] { uyariError(askedFrom); });
 }
 
-void Uyari::uyariSuccess(const QString& reply)
+void Uyari::uyariSuccess(const QString& reply, const QPointer<QObject>& askedFrom)
 {
     if (ServiceReply::isStatus(reply, NO_RECORD)) {
         // Said only to a member still looking; the body stays empty, without the empty state.
-        if (!isVisible())
+        if (!askedFrom)
             return;
         NavigationEvent::send(this, NavigationId::LoaderOff);
         Dialogs::alert(Dialogs::WARNING_TITLE, NOT_FOUND, CLOSE);
@@ -82,9 +88,9 @@ void Uyari::uyariSuccess(const QString& reply)
         m_empty->show(EMPTY_TEXT);
 }
 
-void Uyari::uyariError()
+void Uyari::uyariError(const QPointer<QObject>& askedFrom)
 {
-    if (!isVisible())
+    if (!askedFrom)
         return;
     NavigationEvent::send(this, NavigationId::LoaderOff);
     Dialogs::connectionFailed();

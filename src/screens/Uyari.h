@@ -28,8 +28,9 @@ protected:
 
 private:
     void uyariService();
-    void uyariSuccess(const QString& reply);
-    void uyariError();
+    // `askedFrom`: the opening that asked, gone once the screen was closed.
+    void uyariSuccess(const QString& reply, const QPointer<QObject>& askedFrom);
+    void uyariError(const QPointer<QObject>& askedFrom);
 
     UyariList* m_list = nullptr;
     EmptyState* m_empty = nullptr;
