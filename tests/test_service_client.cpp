@@ -3,6 +3,7 @@
 #include "data/User_db.h"
 #include "net/service/DataReturnEvent.h"
 #include "net/service/PhpData.h"
+#include "net/service/RequestOwner.h"
 #include "settings/GeneralSettings.h"
 #include "support/TestPlatform.h"
 #include <QPointer>
@@ -276,6 +277,85 @@ private slots:
         QVERIFY(failure ? p.service.releaseFailure("profile") : p.service.release("profile"));
         QVERIFY(p.settle());
         QCOMPARE(ran, 0);
+    }
+
+    // A life ends by renewal, by its end, by the end of every login or with its holder; its
+    // requests then run nothing and leave no client behind, while the other kind of life and a
+    // renewed one still act.
+    void ownerLives_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<int>("openingRuns");
+        QTest::addColumn<int>("loginRuns");
+        QTest::newRow("nothing ends") << "none" << 1 << 1;
+        QTest::newRow("the opening renewed") << "renew" << 0 << 1;
+        QTest::newRow("the opening ended") << "end" << 0 << 1;
+        QTest::newRow("every login ended") << "logins" << 1 << 0;
+        QTest::newRow("the holder gone") << "holder" << 0 << 0;
+    }
+    void ownerLives()
+    {
+        QFETCH(QString, ending);
+        QFETCH(int, openingRuns);
+        QFETCH(int, loginRuns);
+        TestPlatform p;
+        p.service.hold("profile");
+        auto* holder = new QObject;
+        auto* opening = new RequestOwner(holder, RequestOwner::Life::Opening);
+        auto* login = new RequestOwner(holder, RequestOwner::Life::Login);
+        int openingRan = 0;
+        int loginRan = 0;
+        PhpData::request(opening->receiver(), {{"do", "profile"}}, [&](const QString&) { ++openingRan; });
+        PhpData::request(login->receiver(), {{"do", "profile"}}, [&](const QString&) { ++loginRan; });
+        const QPointer<QObject> openingLife = opening->current();
+        QVERIFY(p.settle());
+        if (ending == "renew")
+            opening->renew();
+        else if (ending == "end")
+            opening->end();
+        else if (ending == "logins")
+            RequestOwner::endLogins();
+        if (ending == "holder") {
+            delete opening;
+            delete login;
+            delete holder;
+        }
+        QCOMPARE(bool(openingLife), openingRuns == 1);
+        p.service.hold("profile", false);
+        p.service.releaseAll();
+        QVERIFY(p.settle());
+        QCOMPARE(openingRan, openingRuns);
+        QCOMPARE(loginRan, loginRuns);
+        if (ending != "holder") {
+            delete opening;
+            delete login;
+            delete holder;
+        }
+    }
+
+    // A reply may end the very life it belongs to (a reply that logs the member out): it runs
+    // to its end, the client goes afterwards, and the life's other requests are dropped.
+    void replyEndsItsOwnLife()
+    {
+        TestPlatform p;
+        p.service.hold("profile");
+        QObject holder;
+        RequestOwner login(&holder, RequestOwner::Life::Login);
+        int after = 0;
+        int other = 0;
+        PhpData::request(login.receiver(), {{"do", "profile"}}, [&](const QString&) {
+            RequestOwner::endLogins();
+            ++after;
+        });
+        PhpData::request(login.receiver(), {{"do", "profile"}}, [&](const QString&) { ++other; });
+        QVERIFY(p.settle());
+        QVERIFY(p.service.release("profile", "r=b"));
+        QVERIFY(p.settle());
+        QCOMPARE(after, 1);
+        QVERIFY(p.service.release("profile", "r=b"));
+        QVERIFY(p.settle());
+        QCOMPARE(other, 0);
+        QVERIFY(holder.findChildren<PhpData*>().isEmpty());
     }
 
     void tokenUpdate_data()

@@ -97,6 +97,7 @@ private slots:
     void loginSuccessHandlesNestedIdsInside();
     void loaderParameters_data();
     void loaderParameters();
+    void loaderTickets();
     void chainHideOrder_data();
     void chainHideOrder();
     void backKey_data();
@@ -272,6 +273,33 @@ void TestShellNavigation::loaderParameters()
     QCOMPARE(loader->load_mc->isVisible(), spinner);
     QCOMPARE(app.visible(), QStringList({"Kurs"}));
 
+    app.send("LoaderOff");
+    QVERIFY(!loader->isVisible());
+}
+
+// A request's late "LoaderOff" takes down its own overlay only, never one raised since by another
+// request, or after the shell hid it; a plain "LoaderOff" takes down any.
+void TestShellNavigation::loaderTickets()
+{
+    Shell app;
+    app.arrange({"Kurs"});
+    DisplayObject* kurs = app.screen("Kurs");
+    auto* loader = static_cast<Loader*>(app.screen("Loader"));
+
+    const int first = NavigationEvent::loaderOnFor(kurs, "Bir");
+    const int second = NavigationEvent::loaderOnFor(kurs, "İki");
+    QVERIFY(first != second);
+    NavigationEvent::loaderOff(kurs, first);
+    QVERIFY(loader->isVisible());
+    QCOMPARE(loader->msg_txt->text(), QString("İki"));
+    NavigationEvent::loaderOff(kurs, second);
+    QVERIFY(!loader->isVisible());
+
+    const int hidden = NavigationEvent::loaderOnFor(kurs, "Üç");
+    app.send("LoaderOff");
+    app.send("LoaderOn");
+    NavigationEvent::loaderOff(kurs, hidden);
+    QVERIFY(loader->isVisible());
     app.send("LoaderOff");
     QVERIFY(!loader->isVisible());
 }
