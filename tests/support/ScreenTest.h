@@ -11,7 +11,7 @@
 class DisplayObject;
 
 // The whole app started on the test platform, the way a screen test begins: the holders reset,
-// the device chosen, the app started as main.cpp starts it and left with nothing pending.
+// the device chosen, the app started as src/program.cpp starts it and left with nothing pending.
 //
 //   struct App : ScreenTest {
 //       App() : ScreenTest(Device::Android)

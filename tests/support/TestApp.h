@@ -4,7 +4,7 @@
 
 class TestPlatform;
 
-// Starts the app on the test platform as main.cpp does: the stored password is read from the
+// Starts the app on the test platform as src/program.cpp does: the stored password is read from the
 // protected store first, then the entry object makes the stage and the shell.
 class TestApp {
 public:
