@@ -154,49 +154,81 @@ template <class T> Screen* make() { return new T(); }
 const QList<StartProject::ScreenRow>& StartProject::screenTable()
 {
     namespace N = NavigationId;
-    // Each screen lies above every one before it. The chain-hide order starts with the account
-    // page; the back key's puts each overlay before the screen it covers.
-    //   name                  made by                    close id                 hide back
+    // Each screen lies above every one before it. A screen's places in the orders of hiding and of
+    // the back key are its name's places in chainHideOrder and backKeyOrder.
     static const QList<ScreenRow> rows = {
-        {QStringLiteral("Background"), make<Background>, {}, 0, 0},
-        {QStringLiteral("Login"), make<Login>, {}, 0, 0},
-        {QStringLiteral("Register"), make<Register>, N::RegisterClose, 0, 0},
-        {QStringLiteral("Forgot"), make<Forgot>, N::ForgotClose, 0, 0},
-        {QStringLiteral("ActivationCode"), make<ActivationCode>, N::AktivasyonClose, 0, 0},
-        {QStringLiteral("AnaSayfa"), make<AnaSayfa>, {}, 18, 0},
-        {QStringLiteral("Hesabim"), make<Hesabim>, N::HesabimClose, 1, 19},
-        {QStringLiteral("HesapMakinesi"), make<HesapMakinesi>, N::HesapClose, 2, 17},
-        {QStringLiteral("Inbox"), make<Inbox>, N::InboxClose, 10, 4},
-        {QStringLiteral("InboxMenu"), make<InboxMenu>, N::InboxMenuClose, 26, 5},
-        {QStringLiteral("InboxRead"), make<InboxRead>, N::InboxReadClose, 11, 3},
-        {QStringLiteral("Ilan"), make<Ilan>, N::IsIlanClose, 9, 22},
-        {QStringLiteral("IlanOku"), make<IlanOku>, N::IlanOkuClose, 19, 21},
-        {QStringLiteral("Mevzuat"), make<Mevzuat>, N::MevzuatClose, 21, 20},
-        {QStringLiteral("Kurum"), make<Kurum>, N::KurumClose, 22, 24},
-        {QStringLiteral("KurumOku"), make<KurumOku>, N::KurumOkuClose, 23, 23},
-        {QStringLiteral("Kurs"), make<Kurs>, N::KursClose, 8, 7},
-        {QStringLiteral("BildirimAyarlari"), make<BildirimAyarlari>, N::BildirimAyarlari1Close, 24, 13},
-        {QStringLiteral("Videolar"), make<Videolar>, N::VideoClose, 25, 16},
-        {QStringLiteral("Uyari"), make<Uyari>, N::UyariClose, 7, 26},
-        {QStringLiteral("Etkinlik"), make<Etkinlik>, N::EtkinlikClose, 6, 9},
-        {QStringLiteral("EtkinlikOku"), make<EtkinlikOku>, N::EtkinlikOkuClose, 13, 8},
-        {QStringLiteral("KursOku"), make<KursOku>, N::KursOkuClose, 14, 6},
-        {QStringLiteral("Bildirim"), make<Bildirim>, N::BildirimClose, 15, 12},
-        {QStringLiteral("Anket"), make<Anket>, N::AnketClose, 5, 11},
-        {QStringLiteral("AnketOku"), make<AnketOku>, N::AnketOkuClose, 17, 10},
-        {QStringLiteral("Ajanda"), make<Ajanda>, N::AjandaClose, 4, 25},
-        {QStringLiteral("SSS"), make<SSS>, N::SSSClose, 3, 15},
-        {QStringLiteral("SSSOku"), make<SSSOku>, N::SSSOkuClose, 16, 14},
-        {QStringLiteral("Agreement"), make<Agreement>, N::AgreementClose, 0, 0},
-        {QStringLiteral("InboxNew"), make<InboxNew>, N::InboxNewClose, 12, 2},
-        {QStringLiteral("PasswordChange"), make<PasswordChange>, N::ParolaDegistirClose, 20, 18},
-        {QStringLiteral("Help"), make<Help>, N::HelpClose, 27, 27},
-        {QStringLiteral("PickerList"), make<PickerList>, N::PickerClose, 0, 1},
-        {QStringLiteral("Loader"), make<Loader>, {}, 0, 0},
-        {QStringLiteral("Bakim"), make<Bakim>, {}, 0, 0},
-        {QStringLiteral("Welcome"), make<Welcome>, {}, 0, 0},
+        {QStringLiteral("Background"), make<Background>, {}},
+        {QStringLiteral("Login"), make<Login>, {}},
+        {QStringLiteral("Register"), make<Register>, N::RegisterClose},
+        {QStringLiteral("Forgot"), make<Forgot>, N::ForgotClose},
+        {QStringLiteral("ActivationCode"), make<ActivationCode>, N::AktivasyonClose},
+        {QStringLiteral("AnaSayfa"), make<AnaSayfa>, {}},
+        {QStringLiteral("Hesabim"), make<Hesabim>, N::HesabimClose},
+        {QStringLiteral("HesapMakinesi"), make<HesapMakinesi>, N::HesapClose},
+        {QStringLiteral("Inbox"), make<Inbox>, N::InboxClose},
+        {QStringLiteral("InboxMenu"), make<InboxMenu>, N::InboxMenuClose},
+        {QStringLiteral("InboxRead"), make<InboxRead>, N::InboxReadClose},
+        {QStringLiteral("Ilan"), make<Ilan>, N::IsIlanClose},
+        {QStringLiteral("IlanOku"), make<IlanOku>, N::IlanOkuClose},
+        {QStringLiteral("Mevzuat"), make<Mevzuat>, N::MevzuatClose},
+        {QStringLiteral("Kurum"), make<Kurum>, N::KurumClose},
+        {QStringLiteral("KurumOku"), make<KurumOku>, N::KurumOkuClose},
+        {QStringLiteral("Kurs"), make<Kurs>, N::KursClose},
+        {QStringLiteral("BildirimAyarlari"), make<BildirimAyarlari>, N::BildirimAyarlari1Close},
+        {QStringLiteral("Videolar"), make<Videolar>, N::VideoClose},
+        {QStringLiteral("Uyari"), make<Uyari>, N::UyariClose},
+        {QStringLiteral("Etkinlik"), make<Etkinlik>, N::EtkinlikClose},
+        {QStringLiteral("EtkinlikOku"), make<EtkinlikOku>, N::EtkinlikOkuClose},
+        {QStringLiteral("KursOku"), make<KursOku>, N::KursOkuClose},
+        {QStringLiteral("Bildirim"), make<Bildirim>, N::BildirimClose},
+        {QStringLiteral("Anket"), make<Anket>, N::AnketClose},
+        {QStringLiteral("AnketOku"), make<AnketOku>, N::AnketOkuClose},
+        {QStringLiteral("Ajanda"), make<Ajanda>, N::AjandaClose},
+        {QStringLiteral("SSS"), make<SSS>, N::SSSClose},
+        {QStringLiteral("SSSOku"), make<SSSOku>, N::SSSOkuClose},
+        {QStringLiteral("Agreement"), make<Agreement>, N::AgreementClose},
+        {QStringLiteral("InboxNew"), make<InboxNew>, N::InboxNewClose},
+        {QStringLiteral("PasswordChange"), make<PasswordChange>, N::ParolaDegistirClose},
+        {QStringLiteral("Help"), make<Help>, N::HelpClose},
+        {QStringLiteral("PickerList"), make<PickerList>, N::PickerClose},
+        {QStringLiteral("Loader"), make<Loader>, {}},
+        {QStringLiteral("Bakim"), make<Bakim>, {}},
+        {QStringLiteral("Welcome"), make<Welcome>, {}},
     };
     return rows;
+}
+
+// screenDisposeTemporarily's order: the account page first, the home page near the end.
+const QStringList& StartProject::chainHideOrder()
+{
+    static const QStringList order = {
+        QStringLiteral("Hesabim"), QStringLiteral("HesapMakinesi"), QStringLiteral("SSS"), QStringLiteral("Ajanda"),
+        QStringLiteral("Anket"), QStringLiteral("Etkinlik"), QStringLiteral("Uyari"), QStringLiteral("Kurs"),
+        QStringLiteral("Ilan"), QStringLiteral("Inbox"), QStringLiteral("InboxRead"), QStringLiteral("InboxNew"),
+        QStringLiteral("EtkinlikOku"), QStringLiteral("KursOku"), QStringLiteral("Bildirim"),
+        QStringLiteral("SSSOku"), QStringLiteral("AnketOku"), QStringLiteral("AnaSayfa"), QStringLiteral("IlanOku"),
+        QStringLiteral("PasswordChange"), QStringLiteral("Mevzuat"), QStringLiteral("Kurum"),
+        QStringLiteral("KurumOku"), QStringLiteral("BildirimAyarlari"), QStringLiteral("Videolar"),
+        QStringLiteral("InboxMenu"), QStringLiteral("Help"),
+    };
+    return order;
+}
+
+// The back key's order puts each overlay before the screen it covers; the wait overlay is not in
+// it, so a back press under it goes to the screen it covers.
+const QStringList& StartProject::backKeyOrder()
+{
+    static const QStringList order = {
+        QStringLiteral("PickerList"), QStringLiteral("InboxNew"), QStringLiteral("InboxRead"),
+        QStringLiteral("Inbox"), QStringLiteral("InboxMenu"), QStringLiteral("KursOku"), QStringLiteral("Kurs"),
+        QStringLiteral("EtkinlikOku"), QStringLiteral("Etkinlik"), QStringLiteral("AnketOku"),
+        QStringLiteral("Anket"), QStringLiteral("Bildirim"), QStringLiteral("BildirimAyarlari"),
+        QStringLiteral("SSSOku"), QStringLiteral("SSS"), QStringLiteral("Videolar"), QStringLiteral("HesapMakinesi"),
+        QStringLiteral("PasswordChange"), QStringLiteral("Hesabim"), QStringLiteral("Mevzuat"),
+        QStringLiteral("IlanOku"), QStringLiteral("Ilan"), QStringLiteral("KurumOku"), QStringLiteral("Kurum"),
+        QStringLiteral("Ajanda"), QStringLiteral("Uyari"), QStringLiteral("Help"),
+    };
+    return order;
 }
 
 Screen* StartProject::at(const QString& name) const
@@ -209,8 +241,6 @@ Screen* StartProject::at(const QString& name) const
 
 void StartProject::createScreens()
 {
-    QMap<int, Screen*> chainHide;
-    QMap<int, Screen*> backKey;
     for (const ScreenRow& row : screenTable()) {
         Screen* screen = row.make();
         screen->setName(row.name);
@@ -218,14 +248,11 @@ void StartProject::createScreens()
         screen->setVisible(false);
         m_byName.insert(row.name, screen);
         m_stack.append(screen);
-        if (row.chainHide > 0)
-            chainHide.insert(row.chainHide, screen);
-        if (row.backKey > 0)
-            backKey.insert(row.backKey, screen);
     }
-    m_chainHide = chainHide.values();
-    // The wait overlay is not in it: a back press under it goes to the screen it covers.
-    m_backChain = backKey.values();
+    for (const QString& name : chainHideOrder())
+        m_chainHide.append(at(name));
+    for (const QString& name : backKeyOrder())
+        m_backChain.append(at(name));
 
     m_anaSayfa = static_cast<AnaSayfa*>(at(QStringLiteral("AnaSayfa")));
     m_register = static_cast<Register*>(at(QStringLiteral("Register")));

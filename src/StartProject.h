@@ -71,10 +71,11 @@ public:
         QString name;
         std::function<Screen*()> make;
         QString closeId;   // what its backClick sends; empty for the screens without a way back
-        int chainHide;     // its place in screenDisposeTemporarily's order
-        int backKey;       // its place in the back key's order
     };
     static const QList<ScreenRow>& screenTable();
+    // The screens that screenDisposeTemporarily hides, and that the back key walks, in order.
+    static const QStringList& chainHideOrder();
+    static const QStringList& backKeyOrder();
 
 protected:
     void addedToStage() override;
