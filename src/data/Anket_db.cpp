@@ -1,6 +1,11 @@
 #include "data/Anket_db.h"
+#include "data/Holders.h"
 #include "net/service/ServiceReply.h"
 #include <QStringList>
+
+namespace {
+const Holders::Registration registration(&Anket_db::reset);
+}  // namespace
 
 QList<AnketRecord> Anket_db::list_ar;
 int Anket_db::list_selected;

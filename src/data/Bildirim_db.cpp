@@ -1,5 +1,10 @@
 #include "data/Bildirim_db.h"
+#include "data/Holders.h"
 #include "net/service/ServiceReply.h"
+
+namespace {
+const Holders::Registration registration(&Bildirim_db::reset);
+}  // namespace
 
 QList<BildirimRecord> Bildirim_db::list_ar;
 bool Bildirim_db::list_refresh;

@@ -1,7 +1,12 @@
 #include "data/Etkinlik_db.h"
+#include "data/Holders.h"
 #include "net/service/ServiceReply.h"
 #include "settings/GeneralSettings.h"
 #include "utils/FormatUtil.h"
+
+namespace {
+const Holders::Registration registration(&Etkinlik_db::reset);
+}  // namespace
 
 QList<EtkinlikRecord> Etkinlik_db::list_ar;
 QList<EtkinlikRecord> Etkinlik_db::gecmis_ar;

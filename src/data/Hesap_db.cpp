@@ -1,4 +1,9 @@
 #include "data/Hesap_db.h"
+#include "data/Holders.h"
+
+namespace {
+const Holders::Registration registration(&Hesap_db::reset);
+}  // namespace
 
 // --- The calculator list ---
 

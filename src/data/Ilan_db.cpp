@@ -1,5 +1,10 @@
 #include "data/Ilan_db.h"
+#include "data/Holders.h"
 #include "net/service/ServiceReply.h"
+
+namespace {
+const Holders::Registration registration(&Ilan_db::reset);
+}  // namespace
 
 QList<IlanRecord> Ilan_db::list_ar;
 int Ilan_db::list_selected;

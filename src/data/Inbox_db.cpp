@@ -1,7 +1,12 @@
 #include "data/Inbox_db.h"
+#include "data/Holders.h"
 #include "net/service/ServiceReply.h"
 #include <QPair>
 #include <cmath>
+
+namespace {
+const Holders::Registration registration(&Inbox_db::reset);
+}  // namespace
 
 bool Inbox_db::contactListService;
 QList<InboxContact> Inbox_db::new_ar;

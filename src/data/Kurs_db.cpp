@@ -1,7 +1,12 @@
 #include "data/Kurs_db.h"
+#include "data/Holders.h"
 #include "net/service/ServiceReply.h"
 #include "settings/GeneralSettings.h"
 #include "utils/FormatUtil.h"
+
+namespace {
+const Holders::Registration registration(&Kurs_db::reset);
+}  // namespace
 
 QList<KursRecord> Kurs_db::list_ar;
 int Kurs_db::list_selected;

@@ -1,5 +1,10 @@
 #include "data/Kurum_db.h"
+#include "data/Holders.h"
 #include "net/service/ServiceReply.h"
+
+namespace {
+const Holders::Registration registration(&Kurum_db::reset);
+}  // namespace
 
 QList<KurumRecord> Kurum_db::list_ar;
 int Kurum_db::list_selected;

@@ -1,6 +1,11 @@
 #include "data/Menu_db.h"
+#include "data/Holders.h"
 #include <QPair>
 #include <QString>
+
+namespace {
+const Holders::Registration registration(&Menu_db::reset);
+}  // namespace
 
 QList<MenuEntry> Menu_db::list_ar;
 

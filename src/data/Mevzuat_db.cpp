@@ -1,5 +1,10 @@
 #include "data/Mevzuat_db.h"
+#include "data/Holders.h"
 #include "net/service/ServiceReply.h"
+
+namespace {
+const Holders::Registration registration(&Mevzuat_db::reset);
+}  // namespace
 
 QList<MevzuatRecord> Mevzuat_db::list_ar;
 bool Mevzuat_db::list_refresh;

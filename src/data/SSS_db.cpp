@@ -1,5 +1,10 @@
 #include "data/SSS_db.h"
+#include "data/Holders.h"
 #include "net/service/ServiceReply.h"
+
+namespace {
+const Holders::Registration registration(&SSS_db::reset);
+}  // namespace
 
 QList<SSSRecord> SSS_db::list_ar;
 int SSS_db::list_selected;

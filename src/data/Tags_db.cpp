@@ -1,4 +1,9 @@
 #include "data/Tags_db.h"
+#include "data/Holders.h"
+
+namespace {
+const Holders::Registration registration(&Tags_db::reset);
+}  // namespace
 
 QList<TagRecord> Tags_db::list_ar;
 

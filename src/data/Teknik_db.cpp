@@ -1,6 +1,11 @@
 #include "data/Teknik_db.h"
+#include "data/Holders.h"
 #include "net/service/ServiceReply.h"
 #include <algorithm>
+
+namespace {
+const Holders::Registration registration(&Teknik_db::reset);
+}  // namespace
 
 QList<TeknikRecord> Teknik_db::list_ar;
 int Teknik_db::list_selected;

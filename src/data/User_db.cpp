@@ -1,7 +1,12 @@
 #include "data/User_db.h"
+#include "data/Holders.h"
 #include "net/service/PhpData.h"
 #include "net/service/ServiceReply.h"
 #include "settings/GeneralSettings.h"
+
+namespace {
+const Holders::Registration registration(&User_db::reset);
+}  // namespace
 
 QString User_db::IDENT_ID;
 QString User_db::DEVICE_ID;

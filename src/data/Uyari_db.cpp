@@ -1,6 +1,11 @@
 #include "data/Uyari_db.h"
+#include "data/Holders.h"
 #include "net/service/ServiceReply.h"
 #include "utils/FormatUtil.h"
+
+namespace {
+const Holders::Registration registration(&Uyari_db::reset);
+}  // namespace
 
 QList<UyariRecord> Uyari_db::list_ar;
 bool Uyari_db::list_refresh;

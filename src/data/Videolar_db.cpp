@@ -1,5 +1,10 @@
 #include "data/Videolar_db.h"
+#include "data/Holders.h"
 #include "net/service/ServiceReply.h"
+
+namespace {
+const Holders::Registration registration(&Videolar_db::reset);
+}  // namespace
 
 QList<VideoRecord> Videolar_db::list_ar;
 bool Videolar_db::list_refresh;
