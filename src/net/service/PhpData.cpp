@@ -102,44 +102,39 @@ void PhpData::dropAll(QObject* receiver)
 
 void PhpData::onDataLoad(const QString& body)
 {
-    if (m_dropped)
-        return;
-    const std::shared_ptr<bool> alive = m_alive;
-    m_delivering = true;
-    try {
-        DataReturnEvent loaded(DataReturnEvent::DATA_LOADED, body);
-        dispatchEvent(loaded);
-    } catch (const std::exception&) {
-        if (!*alive)
-            return;
-        if (m_dropped) {
-            deleteLater();
-            return;
-        }
+    deliver([this, &body, alive = m_alive] {
         try {
-            DataReturnEvent again(DataReturnEvent::DATA_LOADED, QString());
-            dispatchEvent(again);
+            DataReturnEvent loaded(DataReturnEvent::DATA_LOADED, body);
+            dispatchEvent(loaded);
         } catch (const std::exception&) {
-            // No third attempt.
+            if (!*alive || m_dropped)
+                return;
+            try {
+                DataReturnEvent again(DataReturnEvent::DATA_LOADED, QString());
+                dispatchEvent(again);
+            } catch (const std::exception&) {
+                // No third attempt.
+            }
         }
-    }
-    if (!*alive)
-        return;
-    m_delivering = false;
-    if (m_dropped)
-        deleteLater();
-    else
-        finished();
+    });
 }
 
 void PhpData::onDataError()
 {
+    deliver([this] {
+        DataReturnEvent error(DataReturnEvent::DATA_ERROR);
+        dispatchEvent(error);
+    });
+}
+
+void PhpData::deliver(const std::function<void()>& dispatch)
+{
     if (m_dropped)
         return;
+    // A listener may delete this client (its receiver gone) or drop it (its owner's life ended).
     const std::shared_ptr<bool> alive = m_alive;
     m_delivering = true;
-    DataReturnEvent error(DataReturnEvent::DATA_ERROR);
-    dispatchEvent(error);
+    dispatch();
     if (!*alive)
         return;
     m_delivering = false;

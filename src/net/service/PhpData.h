@@ -56,6 +56,8 @@ public:
 private:
     void onDataLoad(const QString& body);
     void onDataError();
+    // Runs one delivery, then lets the client go as its delivery left it.
+    void deliver(const std::function<void()>& dispatch);
     void finished();
 
     bool m_deleteWhenDone = false;
