@@ -39,6 +39,8 @@ private slots:
     void events();
     void pastEvents();
     void attendanceHoldsForTheRun();
+    void attendanceIsKeptForKnownEventsOnly_data();
+    void attendanceIsKeptForKnownEventsOnly();
     void pictures();
 };
 
@@ -140,6 +142,36 @@ void TestDemoCoursesEvents::attendanceHoldsForTheRun()
     QCOMPARE(ask(*service, {{"do", "seteventstatus"}, {"identid", "1"}, {"eventid", "202"}, {"status", "1"}}),
              QStringLiteral("r=0"));
     QCOMPARE(ask(*service, {{"do", "eventstatus"}, {"identid", "1"}, {"eventId", "202"}}), QString());
+}
+
+void TestDemoCoursesEvents::attendanceIsKeptForKnownEventsOnly_data()
+{
+    QTest::addColumn<QString>("eventId");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("added");   // rows the run keeps beyond the file's
+    QTest::newRow("a change of the member's row") << "203" << "3" << "r=s" << 0;
+    QTest::newRow("a new row") << "204" << "1" << "r=s" << 1;
+    QTest::newRow("a past event") << "301" << "1" << "r=0" << 0;
+    QTest::newRow("an unknown event") << "999" << "1" << "r=0" << 0;
+    QTest::newRow("no event") << "" << "1" << "r=0" << 0;
+    QTest::newRow("an unknown status") << "204" << "9" << "r=0" << 0;
+    QTest::newRow("a long status") << "204" << QString(10000, QLatin1Char('1')) << "r=0" << 0;
+}
+
+// One row per member and upcoming event at most, whatever is posted.
+void TestDemoCoursesEvents::attendanceIsKeptForKnownEventsOnly()
+{
+    QFETCH(QString, eventId);
+    QFETCH(QString, status);
+    QFETCH(QString, reply);
+    QFETCH(int, added);
+    auto service = demoService();
+    const qsizetype before = service->data().table("event_attendance").size();
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(ask(*service, {{"do", "seteventstatus"}, {"identid", MEMBER}, {"eventid", eventId}, {"status", status}}),
+                 reply);
+    QCOMPARE(service->data().table("event_attendance").size(), before + added);
 }
 
 void TestDemoCoursesEvents::pictures()

@@ -1,6 +1,7 @@
 // The demo member service's forum and suggestions: the topics and threads from the demo data in
 // the layouts the app reads, the data the screens are shown with, and new topics, answers and
-// suggestions accepted for a known member but never listed in the run.
+// suggestions accepted for a known member but never listed in the run, of which the run keeps
+// only the newest.
 #include "DemoData.h"
 #include "DemoService.h"
 #include <QtTest>
@@ -35,6 +36,8 @@ private slots:
     void sendsAreAcceptedButNotListed();
     void suggestions_data();
     void suggestions();
+    void postsBeyondTheBoundPushOutTheOldest_data();
+    void postsBeyondTheBoundPushOutTheOldest();
 };
 
 void TestDemoForum::topicsAndThreads()
@@ -121,6 +124,60 @@ void TestDemoForum::suggestions()
     auto service = makeService();
     QVERIFY(service);
     QCOMPARE(ask(*service, {{"do", "helpmsg"}, {"sdr", sender}, {"title", ""}, {"msg", "Öneri"}}), reply);
+}
+
+void TestDemoForum::postsBeyondTheBoundPushOutTheOldest_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("replyId");   // "" for a suggestion
+    QTest::addColumn<QString>("table");     // where the run keeps them
+    QTest::addColumn<int>("textField");
+    QTest::newRow("new topics") << "sendtoforum" << "0" << "forum_awaiting_approval" << 4;
+    QTest::newRow("answers") << "sendtoforum" << "106" << "forum_awaiting_approval" << 4;
+    QTest::newRow("suggestions") << "helpmsg" << "" << "suggestions" << 2;
+}
+
+// Each member's posts are kept up to a bound and everyone's up to another; past either, a post is
+// still confirmed and takes the place of the oldest it counts against.
+void TestDemoForum::postsBeyondTheBoundPushOutTheOldest()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, replyId);
+    QFETCH(QString, table);
+    QFETCH(int, textField);
+    constexpr int perMember = DemoData::POSTS_PER_MEMBER;
+    constexpr int inTotal = DemoData::POSTS_IN_TOTAL;
+    static_assert(inTotal >= perMember && inTotal - perMember <= perMember);
+    auto service = makeService();
+    QVERIFY(service);
+    const auto post = [&](const QString& sender, const QString& text) {
+        QList<QPair<QString, QString>> fields{{"do", operation}, {"sdr", sender}, {"sdrn", "Üye"}, {"title", "Konu"},
+                                              {"msg", text + QString(2000, QLatin1Char(' '))}};
+        if (!replyId.isEmpty())
+            fields.append({"replyid", replyId});
+        return ask(*service, fields);
+    };
+    const auto kept = [&] {
+        QStringList texts;
+        for (const QStringList& record : std::as_const(service->data().table(table)))
+            texts << record.value(textField).trimmed();
+        return texts;
+    };
+
+    for (int i = 0; i < perMember + 10; ++i)
+        QCOMPARE(post(MEMBER, QStringLiteral("m%1").arg(i)), QString("r=s"));
+    QCOMPARE(kept().size(), perMember);
+    QCOMPARE(kept().first(), QString("m10"));
+    QCOMPARE(kept().last(), QStringLiteral("m%1").arg(perMember + 9));
+
+    for (int i = 0; i < inTotal - perMember; ++i)
+        QCOMPARE(post("40000000462", QStringLiteral("o%1").arg(i)), QString("r=s"));
+    QCOMPARE(kept().size(), inTotal);
+    // Everyone's bound reached: the oldest of all goes, whoever posted it.
+    QCOMPARE(post("30000000390", "t"), QString("r=s"));
+    QCOMPARE(kept().size(), inTotal);
+    QCOMPARE(kept().first(), QString("m11"));
+    QCOMPARE(kept().last(), QString("t"));
 }
 
 QTEST_MAIN(TestDemoForum)

@@ -1,6 +1,6 @@
 // The demo member service's messages: the demo member's conversations with each office, a thread
-// in the app's two layouts and marked read, the unread counts that follow, and new messages and
-// answers with the codes of the ones refused.
+// in the app's two layouts and marked read, the unread counts that follow, new messages and
+// answers with the codes of the ones refused, and what the run keeps of them bounded.
 #include "DemoData.h"
 #include "DemoService.h"
 #include "data/Inbox_db.h"
@@ -45,6 +45,8 @@ private slots:
     void sending_data();
     void sending();
     void newMessageAndAnswerAreListed();
+    void messagesBeyondTheBoundAreRefused_data();
+    void messagesBeyondTheBoundAreRefused();
 };
 
 void TestDemoMessages::conversationsWithEachOffice_data()
@@ -156,6 +158,45 @@ void TestDemoMessages::newMessageAndAnswerAreListed()
     Inbox_db::readConversations(inbox(*service, "2"), MEMBER);
     QCOMPARE(Inbox_db::list_ar.size(), 3);
     QCOMPARE(Inbox_db::list_ar.first().msg, QString("Yeni konu"));
+}
+
+void TestDemoMessages::messagesBeyondTheBoundAreRefused_data()
+{
+    QTest::addColumn<QString>("office");
+    QTest::addColumn<QString>("replyId");   // of the demo member's messages
+    QTest::newRow("new conversations") << "4" << "0";
+    QTest::newRow("answers in a thread") << "2" << "1030";
+}
+
+// Each member keeps so many messages for the run, and all of them together so many; beyond
+// that a message is refused and neither kept nor listed.
+void TestDemoMessages::messagesBeyondTheBoundAreRefused()
+{
+    QFETCH(QString, office);
+    QFETCH(QString, replyId);
+    auto service = startService();
+    QVERIFY(service);
+    const qsizetype fromTheFile = service->data().table("messages").size();
+    const QString big(2000, QLatin1Char('x'));
+
+    for (int i = 0; i < DemoData::POSTS_PER_MEMBER; ++i)
+        QCOMPARE(send(*service, MEMBER, office, replyId, big), QString("r=s"));
+    const QString listed = inbox(*service, office);
+    const QString thread = ask(*service, {{"do", "read"}, {"msgid", replyId}});
+    QCOMPARE(send(*service, MEMBER, office, replyId, big), QString("r=x"));
+    QCOMPARE(inbox(*service, office), listed);
+    QCOMPARE(ask(*service, {{"do", "read"}, {"msgid", replyId}}), thread);
+    QCOMPARE(service->data().table("messages").size(), fromTheFile + DemoData::POSTS_PER_MEMBER);
+
+    // The other members fill what is left of the run's bound; past it nobody's message is taken.
+    int kept = DemoData::POSTS_PER_MEMBER;
+    for (const QString other : {"40000000462", "30000000390", "20000000218"}) {
+        while (kept < DemoData::POSTS_IN_TOTAL && send(*service, other, "4", "0", big) == QLatin1String("r=s"))
+            ++kept;
+    }
+    QCOMPARE(kept, DemoData::POSTS_IN_TOTAL);
+    QCOMPARE(send(*service, "20000000218", "4", "0"), QString("r=x"));
+    QCOMPARE(service->data().table("messages").size(), fromTheFile + DemoData::POSTS_IN_TOTAL);
 }
 
 QTEST_MAIN(TestDemoMessages)

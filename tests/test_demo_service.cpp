@@ -1,13 +1,16 @@
 // The demo member service: its HTTP on the loopback interface (forms, pictures, paths outside the
-// picture folder, wrong methods, oversized heads and bodies, silent connections, the cap on open
-// connections), the member operations with the device binding
-// and their codes, the home page's operations from the demo data, the operation registry, and a
-// log that never holds a field value.
+// picture folder, wrong methods, oversized heads and bodies, silent connections, requests that
+// trickle in past their time limit, the cap on open connections), the member operations with the
+// device binding and their codes, the home page's operations from the demo data with the
+// certificates' end dates of the day it runs, the operation registry, and a log that never holds
+// a field value.
 #include "DemoData.h"
 #include "DemoService.h"
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -113,8 +116,11 @@ private slots:
     void headerLimit();
     void silentConnectionIsClosed_data();
     void silentConnectionIsClosed();
-    void delayedAnswerOutlastsTheIdleLimit();
-    void connectionsBeyondTheCapAreClosed();
+    void tricklingRequestIsCutAtItsDeadline_data();
+    void tricklingRequestIsCutAtItsDeadline();
+    void delayedAnswerOutlastsTheTimeLimit();
+    void fullHouse_data();
+    void fullHouse();
     void formBodyIsDecoded();
     void loginCodes_data();
     void loginCodes();
@@ -123,6 +129,8 @@ private slots:
     void maintenance();
     void profile();
     void homeOperations();
+    void certificateDatesAgreeWithDaysLeft_data();
+    void certificateDatesAgreeWithDaysLeft();
     void registryTakesNewOperationsWithSharedData();
     void logHoldsNoFieldValue();
 };
@@ -154,7 +162,13 @@ void TestDemoService::http_data()
     QTest::newRow("service by GET") << "GET /service/index.php" + head << 405 << QByteArray();
     QTest::newRow("other path") << QByteArray("POST /other.php HTTP/1.1\r\nContent-Length: 0\r\n\r\n") << 404 << QByteArray();
     QTest::newRow("garbage") << QByteArray("HELLO\r\n\r\n") << 400 << QByteArray();
-    QTest::newRow("body too large")
+    const auto form = [](qsizetype bytes) {
+        return "POST /service/index.php HTTP/1.1\r\nContent-Length: " + QByteArray::number(bytes) + "\r\n\r\n"
+            + QByteArray(bytes, 'a');
+    };
+    QTest::newRow("body at the limit") << form(DemoHttpServer::MAX_BODY_BYTES) << 200 << QByteArray();
+    QTest::newRow("body one byte over") << form(DemoHttpServer::MAX_BODY_BYTES + 1) << 413 << QByteArray();
+    QTest::newRow("body far too large")
         << QByteArray("POST /service/index.php HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n") << 413 << QByteArray();
     QTest::newRow("chunked") << QByteArray("POST /service/index.php HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n")
                              << 411 << QByteArray();
@@ -227,7 +241,7 @@ void TestDemoService::silentConnectionIsClosed()
     QFETCH(QByteArray, sent);
     auto service = startService();
     QVERIFY(service);
-    service->setIdleLimit(200);
+    service->setTimeLimit(200);
     Connection silent(service->port());
     QVERIFY(silent.isOpen());
     if (!sent.isEmpty())
@@ -238,42 +252,130 @@ void TestDemoService::silentConnectionIsClosed()
     QCOMPARE(status(exchange(service->port(), PICTURE)), 200);
 }
 
-void TestDemoService::delayedAnswerOutlastsTheIdleLimit()
+void TestDemoService::tricklingRequestIsCutAtItsDeadline_data()
 {
-    // While the service holds an answer back the client is not the one keeping silent.
+    QTest::addColumn<QByteArray>("start");      // sent at once
+    QTest::addColumn<QByteArray>("trickle");    // then a byte at a time, for far longer than the limit
+    QTest::addColumn<int>("clients");           // trickling at the same time
+    QTest::addColumn<int>("cap");               // open connections at most
+    const QByteArray pad(1000, 'a');
+    QTest::newRow("request line, places free") << QByteArray("GET /img/") << pad << 3 << 256;
+    QTest::newRow("header field, places free") << QByteArray("GET /img/demo.png HTTP/1.1\r\nX-Pad: ") << pad << 3 << 256;
+    QTest::newRow("header field, every place taken")
+        << QByteArray("GET /img/demo.png HTTP/1.1\r\nX-Pad: ") << pad << 4 << 4;
+    QTest::newRow("body, every place taken")
+        << QByteArray("POST /service/index.php HTTP/1.1\r\nContent-Length: 1004\r\n\r\nmsg=") << pad << 4 << 4;
+}
+
+// However steadily a client sends, its request has the time limit from the connection's start;
+// meanwhile, and whether or not the trickling clients hold every place, another client is served.
+void TestDemoService::tricklingRequestIsCutAtItsDeadline()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, trickle);
+    QFETCH(int, clients);
+    QFETCH(int, cap);
     auto service = startService();
     QVERIFY(service);
-    service->setIdleLimit(100);
+    service->setTimeLimit(1000);
+    service->setMaxConnections(cap);
+    std::vector<std::unique_ptr<Connection>> slow;
+    for (int i = 0; i < clients; ++i) {
+        slow.push_back(std::make_unique<Connection>(service->port()));
+        QVERIFY(slow.back()->isOpen());
+        slow.back()->send(start);
+    }
+
+    QCOMPARE(status(exchange(service->port(), PICTURE)), 200);
+    const auto anyOpen = [&slow] { return std::any_of(slow.begin(), slow.end(), [](const auto& c) { return c->isOpen(); }); };
+    QVERIFY(anyOpen());
+
+    // A byte for every open one in turn: none is ever silent, yet each is closed before its
+    // trickle runs out, with nothing answered.
+    qsizetype at = 0;
+    for (; at < trickle.size() && anyOpen(); ++at) {
+        for (const auto& connection : slow) {
+            if (connection->isOpen())
+                connection->send(trickle.mid(at, 1));
+        }
+        QTest::qWait(20);
+    }
+    QVERIFY2(at < trickle.size(), "a trickling request outlasted its time limit");
+    for (const auto& connection : slow)
+        QCOMPARE(connection->response(), QByteArray());
+
+    // Their places are free again: as many clients as they held are served at once.
+    std::vector<std::unique_ptr<Connection>> next;
+    for (int i = 0; i < clients; ++i)
+        next.push_back(std::make_unique<Connection>(service->port()));
+    for (const auto& connection : next)
+        connection->send(PICTURE);
+    for (const auto& connection : next) {
+        QVERIFY(connection->waitForClose());
+        QCOMPARE(status(connection->response()), 200);
+    }
+}
+
+void TestDemoService::delayedAnswerOutlastsTheTimeLimit()
+{
+    // While the service holds an answer back the client is not the one keeping it waiting.
+    auto service = startService();
+    QVERIFY(service);
+    service->setTimeLimit(100);
     service->setReplyDelay(400);
     const QByteArray response = post(service->port(), "/service/index.php", "do=contactlist");
     QCOMPARE(status(response), 200);
     QVERIFY(body(response).startsWith("2~"));
 }
 
-void TestDemoService::connectionsBeyondTheCapAreClosed()
+void TestDemoService::fullHouse_data()
 {
+    QTest::addColumn<bool>("requestsIn");   // the open connections have sent their requests, held back
+    QTest::newRow("all waiting for their requests") << false;
+    QTest::newRow("all being answered") << true;
+}
+
+// With every place taken, a new connection takes the place of the one that has waited longest
+// for its request; connections whose requests are in keep theirs, and a new one is closed unread.
+void TestDemoService::fullHouse()
+{
+    QFETCH(bool, requestsIn);
     constexpr int cap = 4;
     auto service = startService();
     QVERIFY(service);
     service->setMaxConnections(cap);
+    if (requestsIn)
+        service->setReplyDelay(1000);
     std::vector<std::unique_ptr<Connection>> open;
     for (int i = 0; i < cap; ++i) {
         open.push_back(std::make_unique<Connection>(service->port()));
         QVERIFY(open.back()->isOpen());
+        if (requestsIn)
+            open.back()->send(PICTURE);
     }
-    // The kernel takes the connection; the service closes it without reading the request.
-    for (int i = 0; i < 3; ++i) {
-        Connection extra(service->port());
-        extra.send(PICTURE);
-        QVERIFY(extra.waitForClose());
+
+    Connection extra(service->port());
+    extra.send(PICTURE);
+    QVERIFY(extra.waitForClose());
+    if (requestsIn) {
         QCOMPARE(extra.response(), QByteArray());
+        for (const auto& connection : open) {
+            QVERIFY(connection->waitForClose());
+            QCOMPARE(status(connection->response()), 200);
+        }
+    } else {
+        QCOMPARE(status(extra.response()), 200);
+        QVERIFY(open.front()->waitForClose());
+        QCOMPARE(open.front()->response(), QByteArray());
+        for (std::size_t i = 1; i < open.size(); ++i) {
+            QVERIFY(open[i]->isOpen());
+            open[i]->send(PICTURE);
+            QVERIFY(open[i]->waitForClose());
+            QCOMPARE(status(open[i]->response()), 200);
+        }
     }
-    // The earlier ones are served as ever, and once they are closed new ones are again.
-    for (const auto& connection : open) {
-        connection->send(PICTURE);
-        QVERIFY(connection->waitForClose());
-        QCOMPARE(status(connection->response()), 200);
-    }
+    // Once they are closed new ones are served again.
+    service->setReplyDelay(0);
     for (int i = 0; i < cap + 2; ++i)
         QCOMPARE(status(exchange(service->port(), PICTURE)), 200);
 }
@@ -386,8 +488,12 @@ void TestDemoService::homeOperations()
     const QString contacts = ask(*service, {{"do", "contactlist"}});
     QCOMPARE(contacts.split('|').size(), 6);
     QVERIFY(contacts.startsWith(QStringLiteral("2~Başkan|")));
+    // Both cards end as many days after the day the service started as they have left.
+    const QDate day = service->data().startDay();
+    QVERIFY(day == QDate::currentDate() || day == QDate::currentDate().addDays(-1));   // run over midnight
     QCOMPARE(ask(*service, {{"do", "simitb"}, {"identid", MEMBER}}),
-             QStringLiteral("1~31.12.2025~12~İTB-2024-0117~30.06.2026~45"));
+             QStringLiteral("1~%1~12~İTB-2024-0117~%2~45")
+                 .arg(day.addDays(12).toString("dd.MM.yyyy"), day.addDays(45).toString("dd.MM.yyyy")));
     QCOMPARE(ask(*service, {{"do", "simitb"}, {"identid", "40000000462"}}), QStringLiteral("r=x"));
     QCOMPARE(ask(*service, {{"do", "surveylist"}, {"identid", MEMBER}}).split('|').size(), 4);
     QCOMPARE(ask(*service, {{"do", "checkinbox"}, {"identid", MEMBER}}), QStringLiteral("7~2|6~1"));
@@ -395,6 +501,40 @@ void TestDemoService::homeOperations()
     QCOMPARE(ask(*service, {{"do", "checknotification"}, {"identid", MEMBER}, {"group", "Elektrik"}}),
              QStringLiteral("2"));
     QCOMPARE(ask(*service, {{"do", "checknotification"}, {"identid", "99"}}), QStringLiteral("0"));
+}
+
+void TestDemoService::certificateDatesAgreeWithDaysLeft_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("written");   // in members.txt
+    QTest::addColumn<QString>("sent");
+    const QDate december(2026, 12, 20);
+    QTest::newRow("both cards, over the year's end")
+        << december << "1~*~12~İTB-2024-0117~*~45" << "1~01.01.2027~12~İTB-2024-0117~03.02.2027~45";
+    QTest::newRow("leap day") << QDate(2028, 2, 1) << "1~*~28~0~x~0" << "1~29.02.2028~28~0~x~0";
+    QTest::newRow("no days left: today") << december << "1~*~0~0~x~0" << "1~20.12.2026~0~0~x~0";
+    QTest::newRow("days with a leading zero") << december << "0~x~5~İTB-1~*~07" << "0~x~5~İTB-1~27.12.2026~07";
+    QTest::newRow("a date written stays") << december << "1~31.12.2025~12~0~x~0" << "1~31.12.2025~12~0~x~0";
+    QTest::newRow("days not a number: no date") << december << "1~*~yok~0~x~0" << "1~~yok~0~x~0";
+}
+
+void TestDemoService::certificateDatesAgreeWithDaysLeft()
+{
+    QFETCH(QDate, day);
+    QFETCH(QString, written);
+    QFETCH(QString, sent);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile members(dir.filePath("members.txt"));
+    QVERIFY(members.open(QIODevice::WriteOnly));
+    members.write("identid: " + MEMBER.toUtf8() + "\nstate: active\ncertificates: " + written.toUtf8() + "\n");
+    members.close();
+    DemoData data;
+    QVERIFY(data.load(dir.path(), nullptr, day));
+    QCOMPARE(data.startDay(), day);
+    DemoService service(std::move(data));
+    service.setLogging(false);
+    QCOMPARE(ask(service, {{"do", "simitb"}, {"identid", MEMBER}}), sent);
 }
 
 void TestDemoService::registryTakesNewOperationsWithSharedData()

@@ -49,7 +49,23 @@ QList<QHash<QString, QString>> DemoData::readBlocks(const QString& path, bool* o
     return blocks;
 }
 
-DemoMember DemoData::memberFrom(const QHash<QString, QString>& block)
+// The six certificate fields: SİM flag~end date~days left~İTB number~end date~days left. The
+// cards' days left are what the demo states; an end date written "*" is made to agree with them
+// on the day the service starts.
+static QString certificatesOn(const QString& written, QDate startDay)
+{
+    QStringList fields = written.split(QLatin1Char('~'));
+    for (const int end : {1, 4}) {
+        if (fields.value(end) != QLatin1String("*"))
+            continue;
+        bool ok = false;
+        const int daysLeft = fields.value(end + 1).toInt(&ok);
+        fields[end] = ok ? startDay.addDays(daysLeft).toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    }
+    return fields.join(QLatin1Char('~'));
+}
+
+DemoMember DemoData::memberFrom(const QHash<QString, QString>& block, QDate startDay)
 {
     DemoMember m;
     m.identId = block.value(QStringLiteral("identid"));
@@ -69,17 +85,19 @@ DemoMember DemoData::memberFrom(const QHash<QString, QString>& block)
     m.jobStatus = block.value(QStringLiteral("jobstatus"), QStringLiteral("0"));
     m.topics = block.value(QStringLiteral("topics"));
     m.jobAds = block.value(QStringLiteral("jobads"), QStringLiteral("1"));
-    m.certificates = block.value(QStringLiteral("certificates"));
+    m.certificates = certificatesOn(block.value(QStringLiteral("certificates")), startDay);
     m.newNotifications = block.value(QStringLiteral("newnotifications")).toInt();
     return m;
 }
 
-bool DemoData::load(const QString& dir, QString* error)
+bool DemoData::load(const QString& dir, QString* error, QDate startDay)
 {
     m_dir = dir;
+    m_startDay = startDay;
     members.clear();
     m_settings.clear();
     m_tables.clear();
+    m_posters.clear();
 
     bool ok = false;
     const auto memberBlocks = readBlocks(QDir(dir).filePath(QStringLiteral("members.txt")), &ok);
@@ -89,7 +107,7 @@ bool DemoData::load(const QString& dir, QString* error)
         return false;
     }
     for (const auto& block : memberBlocks) {
-        DemoMember m = memberFrom(block);
+        DemoMember m = memberFrom(block, startDay);
         if (!m.identId.isEmpty())
             members.append(m);
     }
@@ -155,4 +173,21 @@ QList<QStringList>& DemoData::table(const QString& name)
         records.append(line.split(QLatin1Char('~')));
     }
     return m_tables.insert(name, records).value();
+}
+
+bool DemoData::keepPost(const QString& name, const QString& identId, const QStringList& record, WhenFull whenFull)
+{
+    QList<QStringList>& records = table(name);
+    QStringList& posters = m_posters[name];
+    const qsizetype mine = posters.count(identId);
+    if (mine >= POSTS_PER_MEMBER || posters.size() >= POSTS_IN_TOTAL) {
+        if (whenFull == WhenFull::Refuse)
+            return false;
+        const qsizetype oldest = mine >= POSTS_PER_MEMBER ? posters.indexOf(identId) : 0;
+        records.removeAt(records.size() - posters.size() + oldest);
+        posters.removeAt(oldest);
+    }
+    records.append(record);
+    posters.append(identId);
+    return true;
 }

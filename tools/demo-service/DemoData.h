@@ -1,5 +1,6 @@
 #pragma once
 #include "DemoMember.h"
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -11,7 +12,8 @@
 //
 // Files of the data directory:
 // - members.txt: one member per block of "key: value" lines, blocks separated by a blank line
-//   (keys: the DemoMember fields, see the README);
+//   (keys: the DemoMember fields, see the README); a certificate's end date written "*" is the
+//   day the data is read plus the days left that follow it;
 // - settings.txt: "key: value" lines (maintenance, apple_version, android_version);
 // - any other NAME.txt: a table, one record per line, fields separated by "~", read by table(NAME);
 // - img/: the pictures served under /img/.
@@ -21,9 +23,12 @@ public:
     // The data set kept with the sources.
     static QString defaultDir();
 
-    // Reads the members and the settings of `dir`; false (with a reason) when the directory
-    // or its members file cannot be read.
-    bool load(const QString& dir, QString* error = nullptr);
+    // Reads the members and the settings of `dir`, on the day `startDay` (the service's clock,
+    // unless a test sets another day); false (with a reason) when the directory or its members
+    // file cannot be read.
+    bool load(const QString& dir, QString* error = nullptr, QDate startDay = QDate::currentDate());
+    // The day the run's data was read.
+    QDate startDay() const { return m_startDay; }
 
     QString dir() const { return m_dir; }
     QString imageDir() const;
@@ -43,11 +48,23 @@ public:
     // empty when the file does not exist.
     QList<QStringList>& table(const QString& name);
 
+    // What members post in the run (messages, forum posts, suggestions) is kept within bounds so
+    // that no client can fill the service's memory: of each table's posts at most
+    // POSTS_PER_MEMBER per member and POSTS_IN_TOTAL in all. A post beyond a bound is refused
+    // (false), or with DropOldest takes the place of the oldest post it counts against. The
+    // posts are the table's last records: a table that takes them is appended to only here.
+    static constexpr int POSTS_PER_MEMBER = 50;
+    static constexpr int POSTS_IN_TOTAL = 100;
+    enum class WhenFull { Refuse, DropOldest };
+    bool keepPost(const QString& name, const QString& identId, const QStringList& record, WhenFull whenFull);
+
 private:
     static QList<QHash<QString, QString>> readBlocks(const QString& path, bool* ok);
-    static DemoMember memberFrom(const QHash<QString, QString>& block);
+    static DemoMember memberFrom(const QHash<QString, QString>& block, QDate startDay);
 
     QString m_dir;
+    QDate m_startDay;
     QHash<QString, QString> m_settings;
     QHash<QString, QList<QStringList>> m_tables;
+    QHash<QString, QStringList> m_posters;   // per table, who posted each of its posts, oldest first
 };

@@ -14,35 +14,44 @@ bool DemoHttpServer::listen(quint16 port)
     return m_server.listen(QHostAddress::LocalHost, port);
 }
 
-// Each connection's idle clock: a child of its socket, so it goes with it.
-static QTimer* idleClock(QTcpSocket* socket)
+// Each connection's clock: a child of its socket, so it goes with it.
+static QTimer* clock(QTcpSocket* socket)
 {
-    return socket->findChild<QTimer*>(QStringLiteral("zukIdle"), Qt::FindDirectChildrenOnly);
+    return socket->findChild<QTimer*>(QStringLiteral("zukClock"), Qt::FindDirectChildrenOnly);
 }
 
 void DemoHttpServer::accept()
 {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-        // Every open connection holds its buffers until it closes: beyond the cap a new one is
-        // closed before anything is read from it.
+        // Every open connection holds its buffers until it closes, so their number is capped.
+        // A full house of clients that never finish their requests must not keep everyone else
+        // out: the one that has waited longest for its request gives up its place. Connections
+        // being answered keep theirs, and with all of them being answered a new one is closed
+        // before anything is read from it.
         if (m_openConnections >= m_maxConnections) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
+            if (m_waiting.isEmpty()) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
+            m_waiting.takeFirst()->abort();
         }
         ++m_openConnections;
-        connect(socket, &QTcpSocket::disconnected, this, [this] { --m_openConnections; });
+        m_waiting.append(socket);
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            --m_openConnections;
+            m_waiting.removeOne(socket);
+        });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
 
-        // The clock runs while the server waits on the client (for its request or for it to
-        // take the answer) and starts again with every read; a client silent for the whole
-        // limit is cut off.
-        auto* idle = new QTimer(socket);
-        idle->setObjectName(QStringLiteral("zukIdle"));
-        idle->setSingleShot(true);
-        idle->setInterval(m_idleLimitMs);
-        connect(idle, &QTimer::timeout, socket, &QTcpSocket::abort);
-        idle->start();
+        // The request has the time limit from now, not from its last byte: a client that sends
+        // a byte now and then cannot hold its place for longer.
+        auto* limit = new QTimer(socket);
+        limit->setObjectName(QStringLiteral("zukClock"));
+        limit->setSingleShot(true);
+        limit->setInterval(m_timeLimitMs);
+        connect(limit, &QTimer::timeout, socket, &QTcpSocket::abort);
+        limit->start();
 
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
     }
@@ -75,7 +84,6 @@ void DemoHttpServer::readFrom(QTcpSocket* socket)
     QByteArray buffer = socket->property("zukBuffer").toByteArray() + socket->readAll();
     if (socket->property("zukAnswered").toBool())
         return;
-    idleClock(socket)->start();
 
     // The head, through the blank line that ends it, is held to the limit however it comes: in
     // one read or a few bytes at a time.
@@ -133,19 +141,23 @@ void DemoHttpServer::readFrom(QTcpSocket* socket)
         answer(socket, response);
         return;
     }
-    // Nothing more is read from this connection; the answer goes out later unless the client
-    // has gone by then (the socket is the timer's context). Meanwhile the client waits on the
-    // server, so its idle clock stops.
+    // The answer goes out later unless the client has gone by then (the socket is the timer's
+    // context). Meanwhile the client waits on the server, so no clock runs against it.
+    requestIn(socket);
+    QTimer::singleShot(m_replyDelayMs, Qt::PreciseTimer, socket, [this, socket, response] { answer(socket, response); });
+}
+
+void DemoHttpServer::requestIn(QTcpSocket* socket)
+{
     socket->setProperty("zukAnswered", true);
     socket->setProperty("zukBuffer", QByteArray());
-    idleClock(socket)->stop();
-    QTimer::singleShot(m_replyDelayMs, Qt::PreciseTimer, socket, [this, socket, response] { answer(socket, response); });
+    m_waiting.removeOne(socket);
+    clock(socket)->stop();
 }
 
 void DemoHttpServer::answer(QTcpSocket* socket, const Response& response)
 {
-    socket->setProperty("zukAnswered", true);
-    socket->setProperty("zukBuffer", QByteArray());
+    requestIn(socket);
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
     head += "Content-Type: " + response.contentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
@@ -153,7 +165,7 @@ void DemoHttpServer::answer(QTcpSocket* socket, const Response& response)
     head += "Connection: close\r\n\r\n";
     socket->write(head);
     socket->write(response.body);
-    // A client that does not take its answer is as idle as one that sends nothing.
-    idleClock(socket)->start();
+    // The client has the time limit again to take its answer.
+    clock(socket)->start();
     socket->disconnectFromHost();
 }

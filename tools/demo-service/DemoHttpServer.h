@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
+#include <QList>
 #include <QObject>
 #include <QTcpServer>
 #include <functional>
@@ -12,7 +13,7 @@ class QTcpSocket;
 // (request line, headers, a body of Content-Length bytes), hands it to the responder and closes
 // the connection after the answer. Enough for the app's POSTs and picture GETs, nothing more.
 // What a client can hold is bounded: the head's and the body's size, how long a connection may
-// stay silent and how many connections are open at once.
+// take over its request and its answer, and how many connections are open at once.
 class DemoHttpServer : public QObject {
     Q_OBJECT
 public:
@@ -31,8 +32,9 @@ public:
     using Responder = std::function<Response(const Request&)>;
 
     static constexpr qsizetype MAX_HEADER_BYTES = 16 * 1024;
-    static constexpr qsizetype MAX_BODY_BYTES = 1024 * 1024;
-    static constexpr int DEFAULT_IDLE_LIMIT_MS = 5000;
+    // Many times the largest form the app posts (a message of 1000 letters, each escaped).
+    static constexpr qsizetype MAX_BODY_BYTES = 64 * 1024;
+    static constexpr int DEFAULT_TIME_LIMIT_MS = 5000;
     static constexpr int DEFAULT_MAX_CONNECTIONS = 256;
 
     explicit DemoHttpServer(Responder responder, QObject* parent = nullptr);
@@ -48,12 +50,16 @@ public:
     void setReplyDelay(int ms) { m_replyDelayMs = qMax(0, ms); }
     int replyDelay() const { return m_replyDelayMs; }
 
-    // A connection the client leaves silent this long (ms) is closed, whether it has sent
-    // nothing, half a request, or has not taken its answer; the default is a few seconds.
-    void setIdleLimit(int ms) { m_idleLimitMs = qMax(1, ms); }
-    int idleLimit() const { return m_idleLimitMs; }
+    // A connection has this long (ms) from the moment it is taken for its whole request to
+    // arrive, however it comes (a few bytes at a time does not buy more), and as long again to
+    // take its answer once written; past either it is closed. The time the service itself holds
+    // an answer back is not counted. The default is a few seconds.
+    void setTimeLimit(int ms) { m_timeLimitMs = qMax(1, ms); }
+    int timeLimit() const { return m_timeLimitMs; }
 
-    // At most this many connections are open at once; one beyond them is closed as it comes.
+    // At most this many connections are open at once. With every place taken, a new connection
+    // takes the place of the one that has waited longest for its request; when every open one
+    // has its request in, the new one is closed as it comes.
     void setMaxConnections(int count) { m_maxConnections = qMax(1, count); }
     int maxConnections() const { return m_maxConnections; }
 
@@ -61,12 +67,16 @@ private:
     void accept();
     void readFrom(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const Response& response);
+    // The connection's request is in: nothing more is read from it, its request clock stops and
+    // it keeps its place.
+    void requestIn(QTcpSocket* socket);
 
     Responder m_responder;
     int m_replyDelayMs = 0;
-    int m_idleLimitMs = DEFAULT_IDLE_LIMIT_MS;
+    int m_timeLimitMs = DEFAULT_TIME_LIMIT_MS;
     int m_maxConnections = DEFAULT_MAX_CONNECTIONS;
     int m_openConnections = 0;
+    QList<QTcpSocket*> m_waiting;   // open connections whose request is not in yet, oldest first
     // Last, so that it goes first: its sockets, closed as it goes, still count themselves out.
     QTcpServer m_server;
 };

@@ -57,8 +57,9 @@ public:
     void setReplyDelay(int ms) { m_http.setReplyDelay(ms); }
     int replyDelay() const { return m_http.replyDelay(); }
 
-    // How long a silent connection is kept (ms), and how many connections are open at most.
-    void setIdleLimit(int ms) { m_http.setIdleLimit(ms); }
+    // How long (ms) a connection has for its request and again for its answer, and how many
+    // connections are open at most (DemoHttpServer).
+    void setTimeLimit(int ms) { m_http.setTimeLimit(ms); }
     void setMaxConnections(int count) { m_http.setMaxConnections(count); }
 
     // Turns logging of the operations off (the tests' output stays readable) or back on.

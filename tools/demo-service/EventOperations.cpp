@@ -6,6 +6,7 @@
 // changed by "seteventstatus"), whose members are counted in as well.
 #include "DemoService.h"
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 const QString ATTENDANCE = QStringLiteral("event_attendance");
@@ -26,6 +27,13 @@ QStringList* attendance(DemoData& data, const QString& identId, const QString& e
             return &row;
     }
     return nullptr;
+}
+
+bool upcoming(DemoData& data, const QString& eventId)
+{
+    const QList<QStringList>& events = data.table(QStringLiteral("events"));
+    return !eventId.isEmpty()
+        && std::any_of(events.begin(), events.end(), [&eventId](const QStringList& e) { return e.value(0) == eventId; });
 }
 
 // Others' count from the counts file plus the listed members with that status.
@@ -66,11 +74,14 @@ static const bool registered = [] {
         return QStringList{mine, swapped ? maybe : going, swapped ? going : maybe}.join(QLatin1Char('~'));
     });
 
+    // One row per member and upcoming event, so what the run keeps is bounded by the data set;
+    // "r=0" for an unknown member or event, or a status other than 1 going, 2 maybe, 3 not going.
     DemoService::handle(QStringLiteral("seteventstatus"), [](const DemoRequest& request, DemoData& data) {
         const QString identId = request.value(QStringLiteral("identid"));
         const QString eventId = request.value(QStringLiteral("eventid"));
         const QString status = request.value(QStringLiteral("status"));
-        if (!data.member(identId) || eventId.isEmpty())
+        static const QStringList statuses = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+        if (!data.member(identId) || !upcoming(data, eventId) || !statuses.contains(status))
             return QStringLiteral("r=0");
         if (QStringList* row = attendance(data, identId, eventId))
             (*row)[2] = status;

@@ -1,6 +1,7 @@
 // The forum and the suggestion form: the topics, a topic with its answers, a new topic or answer,
 // and a suggestion to the support team. What members send waits for approval (or the support
-// team) and is kept apart for the run: it is never listed.
+// team) and is kept apart for the run: it is never listed, and beyond what the run keeps the
+// oldest goes first, as if taken care of.
 #include "DemoService.h"
 #include <QStringList>
 
@@ -59,9 +60,10 @@ static const bool registered = [] {
         const QString replyId = request.value(QStringLiteral("replyid"));
         if (!member || (replyId != QLatin1String("0") && !topic(data, replyId)))
             return QStringLiteral("r=x");
-        data.table(QStringLiteral("forum_awaiting_approval"))
-            .append({replyId, member->identId, request.value(QStringLiteral("sdrn")),
-                     request.value(QStringLiteral("title")), request.value(QStringLiteral("msg"))});
+        data.keepPost(QStringLiteral("forum_awaiting_approval"), member->identId,
+                      {replyId, member->identId, request.value(QStringLiteral("sdrn")),
+                       request.value(QStringLiteral("title")), request.value(QStringLiteral("msg"))},
+                      DemoData::WhenFull::DropOldest);
         return QStringLiteral("r=s");
     });
 
@@ -70,8 +72,9 @@ static const bool registered = [] {
         const DemoMember* member = data.member(request.value(QStringLiteral("sdr")));
         if (!member)
             return QStringLiteral("r=x");
-        data.table(QStringLiteral("suggestions"))
-            .append({member->identId, request.value(QStringLiteral("title")), request.value(QStringLiteral("msg"))});
+        data.keepPost(QStringLiteral("suggestions"), member->identId,
+                      {member->identId, request.value(QStringLiteral("title")), request.value(QStringLiteral("msg"))},
+                      DemoData::WhenFull::DropOldest);
         return QStringLiteral("r=s");
     });
     return true;

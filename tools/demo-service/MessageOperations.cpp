@@ -104,6 +104,8 @@ static const bool registered = [] {
     });
 
     // A new conversation ("replyid" 0) or an answer in one between the member and the office.
+    // What is sent is listed back, so nothing of it goes without a word: once the member (or
+    // everyone) has sent as much as the run keeps, a message is refused.
     DemoService::handle(QStringLiteral("sendmsg"), [](const DemoRequest& request, DemoData& data) {
         const QString member = request.value(QStringLiteral("sdr"));
         const QString office = request.value(QStringLiteral("rcp"));
@@ -125,7 +127,8 @@ static const bool registered = [] {
         row[TEXT] = request.value(QStringLiteral("msg"));
         row[READ] = QStringLiteral("1");
         row[CONVERSATION] = replyTo == QLatin1String("0") ? QStringLiteral("0") : replyTo;
-        data.table(TABLE).append(row);
+        if (!data.keepPost(TABLE, member, row, DemoData::WhenFull::Refuse))
+            return QStringLiteral("r=x");
         return QStringLiteral("r=s");
     });
 
