@@ -3,14 +3,16 @@
 // area, and the empty reply to anything it cannot compute.
 #include "DemoData.h"
 #include "DemoService.h"
+#include "support/DemoAsk.h"
 #include <QtTest>
 
 namespace {
+// Each question to a fresh service, so that none remembers another.
 QString ask(const QList<QPair<QString, QString>>& fields)
 {
     DemoService service{DemoData()};
     service.setLogging(false);
-    return service.answer(DemoRequest(fields));
+    return ask(service, fields);
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "data/Kurs_db.h"
 #include "net/service/ServiceReply.h"
 #include "settings/GeneralSettings.h"
+#include "support/DemoAsk.h"
 #include <QDir>
 #include <QImageReader>
 #include <QtTest>
@@ -26,7 +27,6 @@ std::unique_ptr<DemoService> demoService()
     return service;
 }
 
-QString ask(DemoService& service, const Fields& fields) { return service.answer(DemoRequest(fields)); }
 }  // namespace
 
 class TestDemoCoursesEvents : public QObject {

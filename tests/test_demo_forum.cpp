@@ -4,6 +4,7 @@
 // only the newest.
 #include "DemoData.h"
 #include "DemoService.h"
+#include "support/DemoAsk.h"
 #include <QtTest>
 #include <memory>
 
@@ -18,11 +19,6 @@ std::unique_ptr<DemoService> makeService()
     auto service = std::make_unique<DemoService>(std::move(data));
     service->setLogging(false);
     return service;
-}
-
-QString ask(DemoService& service, const QList<QPair<QString, QString>>& fields)
-{
-    return service.answer(DemoRequest(fields));
 }
 
 QStringList records(const QString& reply) { return reply.split('|', Qt::SkipEmptyParts); }

@@ -4,6 +4,7 @@
 #include "DemoData.h"
 #include "DemoService.h"
 #include "data/Inbox_db.h"
+#include "support/DemoAsk.h"
 #include <QtTest>
 #include <memory>
 
@@ -20,10 +21,6 @@ std::unique_ptr<DemoService> startService()
     return service;
 }
 
-QString ask(DemoService& service, const QList<QPair<QString, QString>>& fields)
-{
-    return service.answer(DemoRequest(fields));
-}
 QString inbox(DemoService& service, const QString& office)
 {
     return ask(service, {{"do", "inbox"}, {"identid", MEMBER}, {"inbox", office}});

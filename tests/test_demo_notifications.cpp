@@ -2,6 +2,7 @@
 // long as its line in the data file; asking marks the member's new ones seen.
 #include "DemoData.h"
 #include "DemoService.h"
+#include "support/DemoAsk.h"
 #include <QtTest>
 #include <memory>
 
@@ -18,10 +19,6 @@ std::unique_ptr<DemoService> startService()
     return service;
 }
 
-QString ask(DemoService& service, const QList<QPair<QString, QString>>& fields)
-{
-    return service.answer(DemoRequest(fields));
-}
 }  // namespace
 
 class TestDemoNotifications : public QObject {

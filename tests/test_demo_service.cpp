@@ -6,6 +6,7 @@
 // a field value.
 #include "DemoData.h"
 #include "DemoService.h"
+#include "support/DemoAsk.h"
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -28,11 +29,6 @@ std::unique_ptr<DemoService> startService()
     if (!service->listen(0))
         return nullptr;
     return service;
-}
-
-QString ask(DemoService& service, const QList<QPair<QString, QString>>& fields)
-{
-    return service.answer(DemoRequest(fields));
 }
 
 QString login(DemoService& service, const QString& identId, const QString& password, const QString& device)

@@ -3,6 +3,7 @@
 // survey leaving that member's list for the run.
 #include "DemoData.h"
 #include "DemoService.h"
+#include "support/DemoAsk.h"
 #include <QtTest>
 #include <memory>
 
@@ -19,8 +20,6 @@ std::unique_ptr<DemoService> service()
     s->setLogging(false);
     return s;
 }
-
-QString ask(DemoService& s, const QList<QPair<QString, QString>>& fields) { return s.answer(DemoRequest(fields)); }
 
 QStringList surveyIds(DemoService& s, const QString& member)
 {
