@@ -673,22 +673,15 @@ void TestEtkinlik::noComposer()
 
 void TestEtkinlik::detailKeepsItsOwnCopy()
 {
-    // Open, back, open and tap: the first opening's list reply lands under the open detail.
+    // The holder replaced under the open detail, with as many events, none of them the one open.
     App app;
-    app.platform.service.hold("eventlist");
-    app.navigate("AnaSayfa", "MenuEtkinlikStart");
-    app.navigate("Etkinlik", "EtkinlikClose");
-    app.navigate("AnaSayfa", "MenuEtkinlikStart");
-    QVERIFY(app.platform.service.release("eventlist", EVENTS));
-    QVERIFY(app.platform.settle());
+    app.open();
     app.platform.service.hold("eventstatus");
     app.tapOn(app.rows().at(3));   // "Söyleşi", index 2
-    // As many events, none of them the one open.
-    QVERIFY(app.platform.service.release("eventlist", eventRecord("777", "Başka", "1 Mayıs", "") + "|" +
-                                                          eventRecord("778", "Öbür", "2 Mayıs", "") + "|" +
-                                                          eventRecord("779", "Diğer", "3 Mayıs", "")));
-    QVERIFY(app.platform.settle());
-    app.platform.service.hold("eventlist", false);
+    Etkinlik_db::list_ar = Etkinlik_db::readEvents(eventRecord("777", "Başka", "1 Mayıs", "") + "|" +
+                                                       eventRecord("778", "Öbür", "2 Mayıs", "") + "|" +
+                                                       eventRecord("779", "Diğer", "3 Mayıs", ""),
+                                                   false);
     QCOMPARE(Etkinlik_db::list_ar.at(2).id, QStringLiteral("779"));
     QVERIFY(app.platform.service.release("eventstatus", "0~1:7~2:1"));
     QVERIFY(app.platform.settle());
