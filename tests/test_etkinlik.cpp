@@ -364,26 +364,21 @@ void TestEtkinlik::tapsWhileMoving()
 
 void TestEtkinlik::lateReplies()
 {
-    // An events reply that comes in past mode fills its holder and its hidden list only.
+    // A reply of an opening that ended fills nothing: the reopened screen waits for its own.
     App app;
     app.platform.service.hold("eventlist");
     app.navigate("AnaSayfa", "MenuEtkinlikStart");
-    app.platform.service.reply("pastevents", PAST);
     app.page->backClick();   // nothing to step back from: closes
     app.navigate("AnaSayfa", "MenuEtkinlikStart");
-    QVERIFY(app.platform.service.release("eventlist", EVENTS));
-    QVERIFY(app.platform.settle());
-    app.tapOn(app.rows().at(0));
-    QVERIFY(app.page->pastMode());
     QVERIFY(app.platform.service.release("eventlist", eventRecord("209", "Tek", "1 Mayıs", "")));
     QVERIFY(app.platform.settle());
-    QCOMPARE(Etkinlik_db::list_ar.size(), 1);
-    QVERIFY(app.page->pastMode());
-    QCOMPARE(app.page->title_txt->text(), QStringLiteral("Geçmiş Etkinlikler"));
-    QVERIFY(!app.page->etkinlikList()->isVisible());
-    QVERIFY(app.page->gecmisList()->isVisible());
-    app.tap("back_btn");
-    QCOMPARE(app.rows().size(), 2);   // the entry row and the one event held now
+    QVERIFY(Etkinlik_db::list_ar.isEmpty());
+    QCOMPARE(app.page->eventsState(), Etkinlik::State::Loading);
+    QVERIFY(app.page->load_mc->isVisible());
+    QCOMPARE(app.rows().size(), 0);
+    QVERIFY(app.platform.service.release("eventlist", EVENTS));
+    QVERIFY(app.platform.settle());
+    QCOMPARE(app.rows().size(), 4);
     QVERIFY(app.page->etkinlikList()->isVisible());
 
     // A past reply after back fills the hidden past list only.
@@ -397,6 +392,18 @@ void TestEtkinlik::lateReplies()
     QVERIFY(!app.page->empty_mc->isVisible());
     QVERIFY(app.page->etkinlikList()->isVisible());
     QVERIFY(Etkinlik_db::gecmis_ar.isEmpty());
+    QCOMPARE(app.page->pastState(), Etkinlik::State::Empty);
+
+    // One that finds the screen closed fills nothing.
+    app.platform.service.reply("eventlist", EVENTS);
+    app.tapOn(app.rows().at(0));
+    app.tap("back_btn");
+    app.tap("back_btn");
+    QVERIFY(!app.shown("Etkinlik"));
+    QVERIFY(app.platform.service.release("pastevents", PAST));
+    QVERIFY(app.platform.settle());
+    QVERIFY(Etkinlik_db::gecmis_ar.isEmpty());
+    QCOMPARE(app.pastCards().size(), 0);
 }
 
 void TestEtkinlik::hiddenInPastMode()
@@ -666,22 +673,15 @@ void TestEtkinlik::noComposer()
 
 void TestEtkinlik::detailKeepsItsOwnCopy()
 {
-    // Open, back, open and tap: the first opening's list reply lands under the open detail.
+    // The holder replaced under the open detail, with as many events, none of them the one open.
     App app;
-    app.platform.service.hold("eventlist");
-    app.navigate("AnaSayfa", "MenuEtkinlikStart");
-    app.navigate("Etkinlik", "EtkinlikClose");
-    app.navigate("AnaSayfa", "MenuEtkinlikStart");
-    QVERIFY(app.platform.service.release("eventlist", EVENTS));
-    QVERIFY(app.platform.settle());
+    app.open();
     app.platform.service.hold("eventstatus");
     app.tapOn(app.rows().at(3));   // "Söyleşi", index 2
-    // As many events, none of them the one open.
-    QVERIFY(app.platform.service.release("eventlist", eventRecord("777", "Başka", "1 Mayıs", "") + "|" +
-                                                          eventRecord("778", "Öbür", "2 Mayıs", "") + "|" +
-                                                          eventRecord("779", "Diğer", "3 Mayıs", "")));
-    QVERIFY(app.platform.settle());
-    app.platform.service.hold("eventlist", false);
+    Etkinlik_db::list_ar = Etkinlik_db::readEvents(eventRecord("777", "Başka", "1 Mayıs", "") + "|" +
+                                                       eventRecord("778", "Öbür", "2 Mayıs", "") + "|" +
+                                                       eventRecord("779", "Diğer", "3 Mayıs", ""),
+                                                   false);
     QCOMPARE(Etkinlik_db::list_ar.at(2).id, QStringLiteral("779"));
     QVERIFY(app.platform.service.release("eventstatus", "0~1:7~2:1"));
     QVERIFY(app.platform.settle());

@@ -426,11 +426,12 @@ void TestKurs::backBeforeTheReply()
     QVERIFY(!app.shown("KursOku"));
     QVERIFY(app.listShown());
     QCOMPARE(app.cards().size(), 3);
-    // The late answer builds the body with the screen hidden.
+    // The answer of a closed detail is dropped: no body, and the course keeps its status.
     QVERIFY(app.platform.service.release("coursestatus", "r=1"));
     QVERIFY(app.platform.settle());
     QVERIFY(!app.shown("KursOku"));
-    QVERIFY(app.body());
+    QVERIFY(!app.body());
+    QCOMPARE(Kurs_db::list_ar.at(0).my, QStringLiteral("0"));
 }
 
 void TestKurs::detailKeepsItsOwnCopy()
@@ -458,7 +459,7 @@ void TestKurs::detailKeepsItsOwnCopy()
     QCOMPARE(app.oku->record().my, QStringLiteral("1"));
     QCOMPARE(Kurs_db::list_ar.at(0).my, QStringLiteral("0"));   // not another course's
 
-    // An answer of an earlier opening builds the body of the course open now.
+    // An answer of an earlier opening builds nothing: the course open now waits for its own.
     app.tap("back_btn");
     app.platform.service.hold("coursestatus");
     app.open();
@@ -468,11 +469,13 @@ void TestKurs::detailKeepsItsOwnCopy()
     QCOMPARE(app.platform.service.heldCount("coursestatus"), 2);
     QVERIFY(app.platform.service.release("coursestatus", "r=1"));
     QVERIFY(app.platform.settle());
-    QCOMPARE(app.body()->header.name_txt->text(), LONG_NAME);
+    QVERIFY(!app.bodyShown());
     QCOMPARE(Kurs_db::list_ar.at(1).my, QStringLiteral("0"));
     QCOMPARE(Kurs_db::list_ar.at(0).my, QStringLiteral("0"));
     QVERIFY(app.platform.service.release("coursestatus", "r=1"));
     QVERIFY(app.platform.settle());
+    QVERIFY(app.bodyShown());
+    QCOMPARE(app.body()->header.name_txt->text(), LONG_NAME);
     QCOMPARE(Kurs_db::list_ar.at(1).my, QStringLiteral("1"));
 }
 

@@ -68,8 +68,10 @@ void Anket::anketService()
     m_list->disposeTemporarily();
     empty_mc->hide();
     load_mc->show();
+    // The member's: a reply of this login is applied whenever it comes, hidden screen or not, and
+    // the last one decides the list and the surveys badge; none reaches the next member.
     PhpData::request(
-        this, {{QStringLiteral("do"), QStringLiteral("surveylist")}, {QStringLiteral("identid"), User_db::IDENT_ID}},
+        login().receiver(), {{QStringLiteral("do"), QStringLiteral("surveylist")}, {QStringLiteral("identid"), User_db::IDENT_ID}},
         [this](const QString& reply) { listLoaded(reply); },
         [this] {
             load_mc->hide();

@@ -68,6 +68,7 @@ void AnketOku::placeName()
 
 void AnketOku::initialize()
 {
+    opening().renew();
     m_survey = Anket_db::list_ar.value(Anket_db::list_selected);
     m_soru->setSurvey(m_survey);
     name_txt->setText(QString());
@@ -78,6 +79,7 @@ void AnketOku::initialize()
 
 void AnketOku::disposeTemporarily()
 {
+    opening().end();
     name_txt->setText(QString());
     m_soru->disposeTemporarily();
     Screen::disposeTemporarily();
@@ -85,7 +87,11 @@ void AnketOku::disposeTemporarily()
 
 void AnketOku::anketSoruService()
 {
-    waitRequest(QStringLiteral("Sorular Yükleniyor\n\nLütfen Bekleyiniz."),
+    // This opening's: the questions are the survey copied when it began, and every opening starts
+    // afresh; a reply that comes once the pages closed, or another survey opened since, would put
+    // its questions under the wrong name and send the answers for the wrong survey. Its overlay
+    // still goes, and never one raised since.
+    waitRequest(opening(), QStringLiteral("Sorular Yükleniyor\n\nLütfen Bekleyiniz."),
                 {{QStringLiteral("do"), QStringLiteral("surveyquestions")}, {QStringLiteral("surveyid"), m_survey.id}},
                 [this](const QString& reply) {
                     questionsLoaded(reply);

@@ -9,7 +9,8 @@ class TextLabel;
 
 // The survey pages: the tapped survey's name, its questions one page at a time in the one
 // question view, and a row of page dots at the foot of the screen. Every opening fetches the
-// questions again and starts on page 1 with no answer.
+// questions again and starts on page 1 with no answer; the questions of an opening that ended are
+// dropped.
 //
 // The survey is copied when the pages open: a survey list that arrives later replaces the list
 // the tap was made in, and must not change the name shown or the survey the answers go to.

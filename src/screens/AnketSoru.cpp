@@ -15,6 +15,7 @@
 #include "utils/Dialogs.h"
 #include "utils/FormatUtil.h"
 #include "utils/ScreenFrame.h"
+#include <QPointer>
 #include <algorithm>
 
 namespace {
@@ -284,15 +285,17 @@ void AnketSoru::anketiBitirService()
                                   {QStringLiteral("identid"), User_db::IDENT_ID},
                                   {QStringLiteral("surveyid"), m_survey.id},
                                   {QStringLiteral("answers"), Anket_db::answerString()}};
-    // The wait overlay covers the view until the reply, so the answers cannot go twice; the back
-    // key still works under it, and a reply after the member left is still told.
-    waitRequest(QStringLiteral("Anket Gönderiliyor\n\nLütfen Bekleyiniz."), pairs, [this](const QString& reply) {
+    // The member's: the service took the answers whether or not the pages are still open, so a
+    // reply of this login is told even after the member left, and the thanks' closing opens the
+    // list fetched again; a reply, or a closing, after a logout or another member's login is
+    // dropped. The wait overlay covers the view until the reply, so the answers cannot go twice.
+    waitRequest(login(), QStringLiteral("Anket Gönderiliyor\n\nLütfen Bekleyiniz."), pairs, [this](const QString& reply) {
         if (ServiceReply::isStatus(reply, QStringLiteral("r=s"))) {
             Anket_db::list_refresh = true;
+            const QPointer<QObject> member = login().current();
             Dialogs::alert(QStringLiteral("Anket Bitti"), QStringLiteral("Anketimize katıldığınız için teşekkür ederiz."),
-                           QStringLiteral("Kapat"), [this] {
-                               // Closing from the home page would open the list over it.
-                               if (surveyScreensShown())
+                           QStringLiteral("Kapat"), [this, member] {
+                               if (member)
                                    NavigationEvent::send(this, NavigationId::AnketOkuClose);
                            });
         } else {
@@ -301,16 +304,4 @@ void AnketSoru::anketiBitirService()
         }
         return AfterReply::ShowInputs;
     });
-}
-
-bool AnketSoru::surveyScreensShown() const
-{
-    const DisplayObject* pages = parentObject();
-    if (!pages)
-        return false;
-    if (pages->isVisible())
-        return true;
-    const DisplayObject* shell = pages->parentObject();
-    const DisplayObject* list = shell ? shell->childByName(QStringLiteral("Anket")) : nullptr;
-    return list && list->isVisible();
 }

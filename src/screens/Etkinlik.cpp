@@ -66,6 +66,7 @@ void Etkinlik::listClick(const QString& text)
 
 void Etkinlik::initialize()
 {
+    opening().renew();
     m_pastMode = false;
     eventService();
     Screen::initialize();
@@ -73,6 +74,7 @@ void Etkinlik::initialize()
 
 void Etkinlik::disposeTemporarily()
 {
+    opening().end();
     Screen::disposeTemporarily();
     m_list->disposeTemporarily();
     m_gecmisList->disposeTemporarily();
@@ -92,8 +94,10 @@ void Etkinlik::eventService()
 {
     m_events = State::Loading;
     render();
+    // This opening's: each opening asks afresh, so a reply that finds the screen closed or opened
+    // again since has nothing left to fill.
     PhpData::request(
-        this, {{QStringLiteral("do"), QStringLiteral("eventlist")}},
+        opening().receiver(), {{QStringLiteral("do"), QStringLiteral("eventlist")}},
         [this](const QString& reply) {
             Etkinlik_db::list_ar = Etkinlik_db::readEvents(reply, false);
             // Rebuilt even when empty, so that no card of an earlier reply is left behind.
@@ -114,8 +118,10 @@ void Etkinlik::gecmisService()
     m_pastMode = true;
     m_past = State::Loading;
     render();
+    // This opening's, like the events: within it the last reply decides, even one that comes
+    // after back from past mode; once the screen closes it is dropped.
     PhpData::request(
-        this, {{QStringLiteral("do"), QStringLiteral("pastevents")}},
+        opening().receiver(), {{QStringLiteral("do"), QStringLiteral("pastevents")}},
         [this](const QString& reply) {
             Etkinlik_db::gecmis_ar = Etkinlik_db::readEvents(reply, true);
             m_gecmisList->initialize();

@@ -14,8 +14,9 @@ class TextLabel;
 // anew each time; back leaves it for the events view as it was.
 //
 // Each of the two views keeps its own state (loading, list, empty, failed), and the screen shows
-// the state of the view it is in. A reply is read whenever it comes, the last to arrive deciding:
-// one for the view not shown fills its holder and its hidden list only.
+// the state of the view it is in. Within one opening a reply is read whenever it comes, the last
+// to arrive deciding: one for the view not shown fills its holder and its hidden list only. A
+// reply that comes after its opening ended is dropped.
 class Etkinlik : public Screen {
     Q_OBJECT
 public:

@@ -43,8 +43,7 @@ void EtkinlikOku::addedToStage()
 
 void EtkinlikOku::initialize()
 {
-    ++m_opening;
-    m_open = true;
+    opening().renew();
     m_bodyBuilt = false;
     m_index = Etkinlik_db::list_selected;
     const bool held = m_index >= 0 && m_index < Etkinlik_db::list_ar.size();
@@ -58,24 +57,19 @@ void EtkinlikOku::initialize()
     if (!held)
         return;
 
-    const int opening = m_opening;
+    // This opening's: the answer is the attendance of the event copied when it began; once the
+    // detail is closed there is no body to build and no choice to post, so it is dropped.
     PhpData::request(
-        this,
+        opening().receiver(),
         {{QStringLiteral("do"), QStringLiteral("eventstatus")},
          {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)},
          {QStringLiteral("eventId"), Crypto::encrypt(m_record.id)}},
-        [this, opening](const QString& reply) {
-            if (opening != m_opening || !m_open)
-                return;
+        [this](const QString& reply) {
             Etkinlik_db::readEventStatus(reply, m_record);
             writeBack(m_record);
             buildBody();
         },
-        [this, opening] {
-            if (opening != m_opening || !m_open)
-                return;
-            buildBody();
-        });
+        [this] { buildBody(); });
 }
 
 void EtkinlikOku::buildBody()
@@ -99,16 +93,19 @@ void EtkinlikOku::writeBack(const EtkinlikRecord& record)
 
 void EtkinlikOku::disposeTemporarily()
 {
-    m_open = false;
+    opening().end();
+    m_bodyBuilt = false;
     Screen::disposeTemporarily();
     m_list->disposeTemporarily();
 }
 
 void EtkinlikOku::backClick()
 {
-    if (m_open && m_bodyBuilt)
+    // Posts this opening's last choice once: a second back before the shell hides the detail
+    // finds the body already handed in.
+    if (m_bodyBuilt)
         m_list->etkinlikKatilimUpdate();
-    m_open = false;
+    m_bodyBuilt = false;
     Screen::backClick();
 }
 

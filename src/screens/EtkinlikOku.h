@@ -32,9 +32,7 @@ private:
     void writeBack(const EtkinlikRecord& record);
 
     EtkinlikOkuList* m_list = nullptr;
-    int m_opening = 0;
-    bool m_open = false;
-    bool m_bodyBuilt = false;   // the body of this opening
+    bool m_bodyBuilt = false;   // the body of this opening, its choice not posted yet
     int m_index = -1;
     EtkinlikRecord m_record;   // this opening's copy of the tapped event
 };

@@ -7,6 +7,7 @@
 #include "settings/ColorSettings.h"
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
+#include "utils/Dialogs.h"
 #include "utils/FormatUtil.h"
 #include "utils/ScreenFrame.h"
 #include <QPointer>
@@ -52,6 +53,10 @@ std::optional<HesapBirimTablosu> HesapAlan::table() const { return Hesap_db::bir
 
 void HesapAlan::initialize(const QString& key)
 {
+    // A conversion asked before this opening would show a result for units and an amount that are
+    // no longer on the page. One asked in this opening still fills the result after the page was
+    // hidden (the next opening hides it again), so the opening is not ended with the page.
+    opening().renew();
     setCevirActive(true);
     hesapTuru = key;
     m_sonuc.value->setText(QStringLiteral("1"));
@@ -64,7 +69,7 @@ void HesapAlan::initialize(const QString& key)
 
 void HesapAlan::disposeTemporarily()
 {
-    closeNativePicker();
+    Dialogs::closePicker();
     HesapSayfa::disposeTemporarily();
 }
 
@@ -109,12 +114,13 @@ void HesapAlan::chooseUnit(bool from)
         updateData(true);
         return;
     }
-    QPointer<HesapAlan> self(this);
-    dialogs->pick(QString(), *units->vc, *selected, CONFIRM, CANCEL, [self, selected](int index) {
-        if (!self || index < 0)
+    // A choice belongs to the opening that offered it: it never converts on a page opened since.
+    const QPointer<QObject> offered = opening().current();
+    dialogs->pick(QString(), *units->vc, *selected, CONFIRM, CANCEL, [this, offered, selected](int index) {
+        if (!offered || index < 0)
             return;
         *selected = index;
-        self->updateData(true);
+        updateData(true);
     });
 }
 
@@ -132,15 +138,17 @@ void HesapAlan::updateData(bool convert)
 void HesapAlan::cevir()
 {
     setCevirActive(false);
-    closeNativePicker();
+    Dialogs::closePicker();
     const std::optional<HesapBirimTablosu> units = table();
     if (!units)
         return;
     const QString b1 = units->from().sonuc;
     const QString b2 = units->to().sonuc;
     const QString amount = m_amount->text();
+    // This opening's (see initialize): each reply, or the device's result on a failure, shows as
+    // it comes, the last one staying.
     PhpData::request(
-        this,
+        opening().receiver(),
         {{QStringLiteral("do"), QStringLiteral("gethesap")},
          {QStringLiteral("b1"), Crypto::encrypt(b1)},
          {QStringLiteral("b2"), Crypto::encrypt(b2)},

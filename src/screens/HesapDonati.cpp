@@ -102,9 +102,10 @@ void HesapDonati::hesapService(const QStringList& values)
     PhpData::Pairs pairs = {{QStringLiteral("do"), m_kind.op}};
     for (int i = 0; i < 3; ++i)
         pairs.append({m_kind.postedAs[size_t(i)], Crypto::encrypt(values[i])});
-    // Nothing waits on it: the page stays usable, and every reply fills in when it comes.
+    // The member's: nothing waits on it, the page stays usable, and every reply of this login fills
+    // in when it comes, by the fields as they are then, even hidden (the next opening resets them).
     PhpData::request(
-        this, pairs, [this](const QString& reply) { hesapSonuc(reply); }, [] { warn(FAILED); });
+        login().receiver(), pairs, [this](const QString& reply) { hesapSonuc(reply); }, [] { warn(FAILED); });
 }
 
 void HesapDonati::hesapSonuc(const QString& reply)

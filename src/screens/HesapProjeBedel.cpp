@@ -239,7 +239,7 @@ void HesapProjeBedel::yapiTextUpdate()
 
 void HesapProjeBedel::initialize()
 {
-    ++m_acilis;
+    opening().renew();
     // An overlay that the shell hid with the calculators reported nothing; its listener goes.
     if (m_pickerListener >= 0 && AppScene::PICKER_LIST)
         AppScene::PICKER_LIST->removeEventListener(m_pickerListener);
@@ -273,9 +273,9 @@ void HesapProjeBedel::disposeTemporarily()
 {
     if (m_nativePickerOpen) {
         m_nativePickerOpen = false;
-        if (NativeDialogs* dialogs = Platform::current().dialogs)
-            dialogs->closePicker();
+        Dialogs::closePicker();
     }
+    opening().end();
     FormScreen::disposeTemporarily();
 }
 
@@ -344,17 +344,18 @@ void HesapProjeBedel::pickerList(const QString& box, const QStringList& options,
         return;
     }
     m_nativePickerOpen = true;
-    QPointer<HesapProjeBedel> self(this);
+    // A choice belongs to the opening that offered it: a form opened afresh since starts empty.
+    const QPointer<QObject> offered = opening().current();
     dialogs->pick(rowTitle(box), options, qMax(start, 0), QStringLiteral("Tamam"), QStringLiteral("Vazgeç"),
-                  [self, box](int index) {
-                      if (!self)
+                  [this, offered, box](int index) {
+                      if (!offered)
                           return;
-                      self->m_nativePickerOpen = false;
+                      m_nativePickerOpen = false;
                       if (index < 0)
                           return;
-                      self->secim_txt = box;
-                      self->secim_num = index;
-                      self->updateData();
+                      secim_txt = box;
+                      secim_num = index;
+                      updateData();
                   });
 }
 
@@ -392,12 +393,12 @@ void HesapProjeBedel::updateData()
         NativeDialogs* dialogs = nativeDialogs();
         if (!dialogs)
             return;
-        QPointer<HesapProjeBedel> self(this);
+        const QPointer<QObject> offered = opening().current();
         dialogs->numberEntry(QStringLiteral("Proje Yinelem Sayisi"), QStringLiteral("Lütfen uygulama sayısını giriniz"),
                              QStringLiteral("Tamam"), QStringLiteral("Vazgeç"), QStringLiteral("5"),
-                             YINELEME_EN_COK_HANE, [self, acilis = m_acilis](bool ok, const QString& text) {
-                                 if (self && ok && self->m_acilis == acilis)
-                                     self->projeYenilemeInputText(text);
+                             YINELEME_EN_COK_HANE, [this, offered](bool ok, const QString& text) {
+                                 if (offered && ok)
+                                     projeYenilemeInputText(text);
                              });
     }
 }
@@ -495,19 +496,14 @@ void HesapProjeBedel::hesapla()
         return;
     }
 
-    // The back key works under the wait overlay: an answer may find the form left (the overlay
-    // still up), or opened afresh after the overlay went with a long pause or a logout.
-    const int acilis = m_acilis;
-    auto asker = [this, acilis] {
-        if (m_acilis != acilis)
-            return Asker::Gone;
-        return isVisible() ? Asker::Asking : Asker::Left;
-    };
-    waitRequest(QStringLiteral("Hesaplama Yapılıyor.\n\nLütfen Bekleyiniz."),
+    // This opening's: the rate is for the form as it is filled now. The back key works under the
+    // wait overlay, so an answer may find the form left, or opened afresh after a long pause or a
+    // logout; it then only takes its own overlay down.
+    waitRequest(opening(), QStringLiteral("Hesaplama Yapılıyor.\n\nLütfen Bekleyiniz."),
                 {{QStringLiteral("do"), QStringLiteral("getpuo")},
                  {QStringLiteral("ya"), alan},
                  {QStringLiteral("bms"), ProjeBedelHesabi::bms(yapiGrup_num)}},
-                [this](const QString& reply) { return phpSuccess(reply); }, {}, asker);
+                [this](const QString& reply) { return phpSuccess(reply); });
 }
 
 ProjeBedelHesabi::Girdi HesapProjeBedel::girdi() const

@@ -84,7 +84,4 @@ private:
     qreal m_gap = 0;
     int m_pickerListener = -1;
     bool m_nativePickerOpen = false;
-    // Counts the openings, so that an answer finds out whether the form was opened afresh since
-    // it was asked for.
-    int m_acilis = 0;
 };

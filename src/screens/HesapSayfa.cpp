@@ -1,5 +1,4 @@
 #include "screens/HesapSayfa.h"
-#include "platform/Platform.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/ColorSettings.h"
@@ -115,16 +114,4 @@ void HesapSayfa::setInputsVisible(bool visible)
 {
     for (const auto& field : m_fields)
         field->setVisible(visible);
-}
-
-void HesapSayfa::closeNativePicker()
-{
-    NativeDialogs* dialogs = Platform::current().dialogs;
-    if (!dialogs || !dialogs->available())
-        return;
-    try {
-        dialogs->closePicker();
-    } catch (...) {
-        // Whatever the picker does, the page that asked is going away.
-    }
 }

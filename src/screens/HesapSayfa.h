@@ -53,10 +53,6 @@ protected:
 
     void setInputsVisible(bool visible) override;
 
-    // Closes the native single-choice picker if one is open, where the phone has one. A page that
-    // is being hidden goes on hiding itself even when the closing fails.
-    static void closeNativePicker();
-
     static qreal screenWidth();
 
 private:

@@ -136,20 +136,14 @@ void Ilan::choose(int option)
                      });
 }
 
-void Ilan::closePicker()
-{
-    if (Dialogs::available())
-        Platform::current().dialogs->closePicker();
-}
-
 void Ilan::listClick()
 {
-    closePicker();
+    Dialogs::closePicker();
     NavigationEvent::send(this, NavigationId::IlanOkuStart);
 }
 
 void Ilan::backClick()
 {
-    closePicker();
+    Dialogs::closePicker();
     FetchedListScreen::backClick();
 }

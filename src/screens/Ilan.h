@@ -40,5 +40,4 @@ private:
     void talepClick();
     void choose(int option);
     void listClick();
-    void closePicker();
 };

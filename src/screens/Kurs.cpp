@@ -61,8 +61,10 @@ void Kurs::kursService()
 {
     m_state = State::Loading;
     render();
+    // The member's: whichever reply of this login comes last decides the list, even one for an
+    // earlier opening or one that finds the screen hidden; nothing of it may reach the next member.
     PhpData::request(
-        this, {{QStringLiteral("do"), QStringLiteral("courselist")}, {QStringLiteral("identid"), User_db::IDENT_ID}},
+        login().receiver(), {{QStringLiteral("do"), QStringLiteral("courselist")}, {QStringLiteral("identid"), User_db::IDENT_ID}},
         [this](const QString& reply) { phpSuccess(reply); }, [this] { phpError(); });
 }
 

@@ -10,7 +10,8 @@ class TextLabel;
 // picture cards; a card opens the course detail over the list, the button at the foot asks the
 // shell for the course request form. While open it is loading (the spinner), showing its cards,
 // empty ("Henüz bir kurs yok.") or failed (the title bar and the button only). A reply that comes
-// late, even while the screen is hidden, is read all the same: the last to arrive decides.
+// late, even while the screen is hidden, is read all the same within the member's login: the last
+// to arrive decides.
 class Kurs : public Screen {
     Q_OBJECT
 public:

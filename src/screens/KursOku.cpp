@@ -24,7 +24,7 @@ void KursOku::addedToStage()
 
 void KursOku::initialize()
 {
-    ++m_opening;
+    opening().renew();
     m_index = Kurs_db::list_selected;
     m_hasRecord = m_index >= 0 && m_index < Kurs_db::list_ar.size();
     m_record = m_hasRecord ? Kurs_db::list_ar.at(m_index) : KursRecord();
@@ -36,26 +36,25 @@ void KursOku::initialize()
 
 void KursOku::disposeTemporarily()
 {
+    opening().end();
     Screen::disposeTemporarily();
     m_list->disposeTemporarily();
 }
 
 void KursOku::kursStatusService()
 {
-    const int opening = m_opening;
+    // This opening's: the answer speaks of the course copied when it began, so once the detail is
+    // closed (or opened for another course) it is dropped, failure included.
     PhpData::request(
-        this,
+        opening().receiver(),
         {{QStringLiteral("do"), QStringLiteral("coursestatus")},
          {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)},
          {QStringLiteral("courseid"), Crypto::encrypt(m_record.id)}},
-        [this, opening](const QString& reply) {
-            // Only this opening's answer speaks of the course open now.
-            if (opening == m_opening) {
-                m_record.my = ServiceReply::isStatus(reply, QStringLiteral("r=1")) ? QStringLiteral("1")
-                                                                                    : QStringLiteral("0");
-                if (m_index < Kurs_db::list_ar.size() && Kurs_db::list_ar.at(m_index).id == m_record.id)
-                    Kurs_db::list_ar[m_index].my = m_record.my;
-            }
+        [this](const QString& reply) {
+            m_record.my = ServiceReply::isStatus(reply, QStringLiteral("r=1")) ? QStringLiteral("1")
+                                                                                : QStringLiteral("0");
+            if (m_index < Kurs_db::list_ar.size() && Kurs_db::list_ar.at(m_index).id == m_record.id)
+                Kurs_db::list_ar[m_index].my = m_record.my;
             buildBody();
         },
         [this] { buildBody(); });

@@ -7,8 +7,8 @@ class KursOkuList;
 // The course detail "Kurslar", over the course list. Each opening takes its own copy of the
 // tapped course, asks whether the member is pre-registered for it, and on the answer (or a
 // failure, silently) shows the body built from that copy; until then the screen is blank under
-// its title bar. An answer that comes after a later opening began builds the body of the course
-// open now, so a list fetched again meanwhile never changes the course shown.
+// its title bar. A list fetched again meanwhile never changes the course shown, and an answer that
+// comes after its opening ended is dropped.
 class KursOku : public Screen {
     Q_OBJECT
 public:
@@ -28,7 +28,6 @@ private:
     void buildBody();
 
     KursOkuList* m_list = nullptr;
-    int m_opening = 0;
     int m_index = -1;
     bool m_hasRecord = false;
     KursRecord m_record;   // this opening's copy of the tapped course

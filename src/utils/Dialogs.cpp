@@ -39,3 +39,14 @@ void Dialogs::connectionFailed(std::function<void()> dismissed)
 {
     alert(CONNECTION_TITLE, CONNECTION_MESSAGE, OK, std::move(dismissed));
 }
+
+void Dialogs::closePicker()
+{
+    if (!available())
+        return;
+    try {
+        Platform::current().dialogs->closePicker();
+    } catch (...) {
+        // Whatever the picker does, the page that asked is going away.
+    }
+}

@@ -36,4 +36,9 @@ public:
 
     // The message of a request that could not reach the service.
     static void connectionFailed(std::function<void()> dismissed = {});
+
+    // Closes the native single-choice picker, where the phone has one. A page closes it as it
+    // goes, and goes all the same when the closing fails: its inputs hidden, the back step or
+    // the shell's hiding carried through.
+    static void closePicker();
 };

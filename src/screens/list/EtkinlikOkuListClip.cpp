@@ -192,6 +192,7 @@ void EtkinlikOkuListClip::etkinlikBackUpdate()
 {
     if (!degisiklikVarmi)
         return;
+    // The application's: posted as the detail closes, and nobody waits for its answer.
     PhpData::request(nullptr,
                      {{QStringLiteral("do"), QStringLiteral("seteventstatus")},
                       {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)},
