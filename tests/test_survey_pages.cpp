@@ -698,11 +698,12 @@ void TestSurveyPages::aLateAcceptanceAfterLeaving()
         QVERIFY(app.platform.dialogs.answer(QStringLiteral("Kapat")));
         QVERIFY(app.platform.settle());
     }
-    // Wherever the member is within the login, the closing opens the list and fetches it again.
-    QCOMPARE(app.recorder->count(NavigationId::AnketOkuClose), 2);
-    QVERIFY(app.shown("Anket"));
+    QCOMPARE(app.recorder->count(NavigationId::AnketOkuClose), onList ? 2 : 1);
+    QCOMPARE(app.shown("Anket"), onList);
+    QCOMPARE(app.shown("AnaSayfa"), !onList);
     QVERIFY(!app.shown("AnketOku"));
-    QCOMPARE(app.platform.service.count("surveylist"), 1);
+    // On the list, the closing fetches it again; on the home page, nothing is asked.
+    QCOMPARE(app.platform.service.count("surveylist"), onList ? 1 : 0);
 }
 
 QTEST_MAIN(TestSurveyPages)

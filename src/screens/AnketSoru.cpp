@@ -286,16 +286,16 @@ void AnketSoru::anketiBitirService()
                                   {QStringLiteral("surveyid"), m_survey.id},
                                   {QStringLiteral("answers"), Anket_db::answerString()}};
     // The member's: the service took the answers whether or not the pages are still open, so a
-    // reply of this login is told even after the member left, and the thanks' closing opens the
-    // list fetched again; a reply, or a closing, after a logout or another member's login is
-    // dropped. The wait overlay covers the view until the reply, so the answers cannot go twice.
+    // reply of this login is told even after the member left; a reply, or a closing, after a
+    // logout or another member's login is dropped. The wait overlay covers the view until the reply, so the answers cannot go twice.
     waitRequest(login(), QStringLiteral("Anket Gönderiliyor\n\nLütfen Bekleyiniz."), pairs, [this](const QString& reply) {
         if (ServiceReply::isStatus(reply, QStringLiteral("r=s"))) {
             Anket_db::list_refresh = true;
             const QPointer<QObject> member = login().current();
             Dialogs::alert(QStringLiteral("Anket Bitti"), QStringLiteral("Anketimize katıldığınız için teşekkür ederiz."),
                            QStringLiteral("Kapat"), [this, member] {
-                               if (member)
+                               // Closing from the home page would open the list over it.
+                               if (member && surveyScreensShown())
                                    NavigationEvent::send(this, NavigationId::AnketOkuClose);
                            });
         } else {
@@ -304,4 +304,16 @@ void AnketSoru::anketiBitirService()
         }
         return AfterReply::ShowInputs;
     });
+}
+
+bool AnketSoru::surveyScreensShown() const
+{
+    const DisplayObject* pages = parentObject();
+    if (!pages)
+        return false;
+    if (pages->isVisible())
+        return true;
+    const DisplayObject* shell = pages->parentObject();
+    const DisplayObject* list = shell ? shell->childByName(QStringLiteral("Anket")) : nullptr;
+    return list && list->isVisible();
 }

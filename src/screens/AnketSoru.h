@@ -72,6 +72,8 @@ private:
     void anketiBitir();
     void anketiBitirService();
     void report(const QString& text);
+    // Whether the survey pages or the survey list are on screen, for a late reply's close.
+    bool surveyScreensShown() const;
 
     AnketRecord m_survey;
     bool m_finishing = false;

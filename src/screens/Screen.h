@@ -2,6 +2,8 @@
 #include "net/service/PhpData.h"
 #include "net/service/RequestOwner.h"
 #include "platform/display/DisplayObject.h"
+#include <QList>
+#include <QPointer>
 #include <functional>
 
 // What the shell asks of every screen of its stack. A screen builds its whole display once, when
@@ -49,12 +51,6 @@ protected:
     void waitRequest(RequestOwner& owner, const QString& message, const PhpData::Pairs& pairs,
                      std::function<AfterReply(const QString& reply)> onReply, std::function<void()> onFailure = {});
 
-    // LEGACY: removed once every screen names its owner.
-    enum class Asker { Asking, Left, Gone };
-    void waitRequest(const QString& message, const PhpData::Pairs& pairs,
-                     std::function<AfterReply(const QString& reply)> onReply, std::function<void()> onFailure = {},
-                     std::function<Asker()> asker = {});
-
     // Shows or hides the screen's native inputs; screens without any have nothing to do.
     virtual void setInputsVisible(bool) {}
     // Brings the inputs back, but only over a screen that is shown and not waiting on a request.
@@ -62,7 +58,9 @@ protected:
 
 private:
     QString m_closeId;
-    int m_waiting = 0;   // requests of this screen with their wait overlay up
+    // The lives of this screen's requests with their wait overlay up: the inputs stay hidden while
+    // one of them still runs (a request of an ended life no longer holds them back).
+    QList<QPointer<QObject>> m_waiting;
     RequestOwner m_openingLife{this, RequestOwner::Life::Opening};
     RequestOwner m_loginLife{this, RequestOwner::Life::Login};
 };
