@@ -29,8 +29,10 @@ public:
 protected:
     bool event(QEvent* event) override
     {
+        // Read first: a deferred delete ends the box inside the base's handling.
+        const bool relaid = event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show;
         const bool handled = QMessageBox::event(event);
-        if (m_width > 0 && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show))
+        if (relaid && m_width > 0)
             keepWidth();
         return handled;
     }
