@@ -1,6 +1,7 @@
 // The message thread on the whole shell: the reply's two layouts, the bubbles' sides, colours and
-// names, where a thread opens, the header, the answer's checks, what it posts and its outcomes,
-// a failed load, and the replies that come for an earlier opening or after the thread was left.
+// names, where a thread opens, the header and how it scrolls with the bubbles under a long subject,
+// the answer's checks, what it posts and its outcomes, a failed load, and the replies that come for
+// an earlier opening or after the thread was left.
 #include "component/ReplyBar/ReplyBar.h"
 #include "component/ScrollList/ScrollList.h"
 #include "data/Inbox_db.h"
@@ -13,9 +14,11 @@
 #include "screens/InboxRead.h"
 #include "screens/InboxReadList.h"
 #include "screens/list/InboxReadListClip.h"
+#include "settings/ColorSettings.h"
 #include "settings/GeneralSettings.h"
 #include "support/ScreenTest.h"
 #include "support/Tap.h"
+#include <QFontMetricsF>
 #include <QtTest>
 
 namespace {
@@ -27,7 +30,18 @@ const QString ROWS = "41~2026-12-01 09:00~" + ME + "~x~2~Aidat~1|42~2026-12-03 1
 const QString CONNECTION =
     QStringLiteral("Aktif bir internet bağlantısına sahip olduğunuzdan emin olunuz. Lütfen daha sonra tekrar deneyiniz.");
 
+const QColor UNDERLINE(0xB8, 0xBB, 0xBC);
+
 QRectF onStage(const DisplayObject* o) { return o->mapRectToScene(o->contentBounds()); }
+
+// A subject of that many characters, of words.
+QString subjectOf(int length)
+{
+    QString subject;
+    while (subject.size() < length)
+        subject += QStringLiteral("Bilirkişilik başvurusu hakkında bilgi ");
+    return subject.left(length);
+}
 
 // A thread of n messages after its opening one, the office's and the member's in turn.
 QString threadReply(int answers)
@@ -126,6 +140,8 @@ private slots:
     void repliesAfterLeaving();
     void pictures_data();
     void pictures();
+    void longSubjectScrollsWithTheBubbles_data();
+    void longSubjectScrollsWithTheBubbles();
 };
 
 void TestInboxRead::loadingThenShown()
@@ -153,10 +169,10 @@ void TestInboxRead::loadingThenShown()
     QCOMPARE(app.bubbles().size(), 3);
     QVERIFY(app.recorder->ids.isEmpty());
 
-    // The list starts 20 below the header's last box, its first bubble 20 further down.
+    // The bubbles start 20 below the header's last box, the first one 20 further down.
     const qreal s = GeneralSettings::scaleFactor;
     const QRectF lastBox = onStage(app.page->boxes.last());
-    QVERIFY(qAbs(app.page->list()->titleBgHeight - (lastBox.bottom() + 20 * s)) < 0.5);
+    QVERIFY(qAbs(app.page->list()->list_mc->scenePos().y() - (lastBox.bottom() + 20 * s)) < 0.5);
     QVERIFY(qAbs(app.bubbles().first()->y() - 20 * s) < 0.5);
 
     // Back hides the thread and its input, and the conversations reload.
@@ -532,6 +548,85 @@ void TestInboxRead::pictures()
     app.platform.service.reply("read", threadReply(1));
     app.open(0);
     QVERIFY(!Snapshot::save(*app.main->stage(), "inbox_read_short_" + size).isEmpty());
+}
+
+void TestInboxRead::longSubjectScrollsWithTheBubbles_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("length");
+    for (const QSize& screen : {QSize(640, 1136), QSize(1080, 1920)}) {
+        for (const int length : {150, 400, 900}) {
+            QTest::addRow("%dx%d, %d characters", screen.width(), screen.height(), length) << screen << length;
+        }
+    }
+}
+
+// Whatever the subject's length, the thread opens at its end with its bubbles over the whole view
+// between the title bar and the reply bar; dragged back to its top, the list shows the whole header
+// under the title bar, moved with the bubbles. Read from the picture.
+void TestInboxRead::longSubjectScrollsWithTheBubbles()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, length);
+    App app(screen);
+    const QString subject = subjectOf(length);
+    Inbox_db::list_ar[1].msg = subject;
+    app.platform.service.reply("read", threadReply(5));
+    app.open(1);
+    QCOMPARE(app.header().last(), subject);
+    const qreal s = GeneralSettings::scaleFactor;
+    const qreal viewTop = 100 * s;
+    const qreal viewFoot = screen.height() - 100 * s;
+    const QString name = QStringLiteral("inbox_read_subject_%1_%2x%3").arg(length).arg(screen.width()).arg(screen.height());
+
+    QImage image = app.main->stage()->render();
+    QVERIFY(!Snapshot::save(image, name).isEmpty());
+    const QList<InboxReadListClip*> clips = app.bubbles();
+    QCOMPARE(clips.size(), 6);
+    const QRectF last = onStage(clips.last()->bubble);
+    QVERIFY(last.bottom() <= viewFoot + 0.5);
+    QVERIFY(last.bottom() > viewFoot - 40 * s);
+    int inView = 0;
+    for (const InboxReadListClip* clip : clips) {
+        const QRectF bubble = onStage(clip->bubble);
+        if (bubble.top() < viewTop || bubble.bottom() > viewFoot)
+            continue;
+        ++inView;
+        QCOMPARE(QColor(image.pixel(int(bubble.left() + 5 * s), int(bubble.bottom() - 5 * s))),
+                 clip->own ? InboxReadListClip::OWN_GREEN : InboxReadListClip::OTHER_BLUE);
+    }
+    QVERIFY(inView >= 3);
+    // The title bar stays over whatever of the header is scrolled under it.
+    QCOMPARE(QColor(image.pixel(screen.width() / 2, int(viewTop) - 2)), ColorSettings::navigation_bar_bg);
+
+    // Dragged down to its top.
+    InboxReadList* list = app.page->list();
+    QVERIFY(list->scrollList());
+    const qreal headerToBubble = onStage(clips.first()).top() - onStage(app.page->boxes.first()).top();
+    for (int i = 0; i < 6; ++i)
+        Tap::drag(QPointF(screen.width() / 2, viewTop + 50 * s), QPointF(screen.width() / 2, viewFoot - 50 * s));
+    app.platform.clock.advance(3000);
+    QVERIFY(app.platform.settle());
+    QCOMPARE(list->container->y(), list->titleBgHeight);
+    const QRectF first = onStage(app.page->boxes.first());
+    QVERIFY(qAbs(first.top() - (viewTop + 20 * s)) < 0.5);
+    QVERIFY(qAbs(onStage(clips.first()).top() - first.top() - headerToBubble) < 0.5);
+
+    image = app.main->stage()->render();
+    QVERIFY(!Snapshot::save(image, name + "_top").isEmpty());
+    // The first box's underline whole, and the subject's first line in ink under its caption.
+    const int line = int(std::ceil(first.bottom() - 2));
+    for (const int x : {int(std::ceil(first.left())), int(first.center().x()), int(first.right()) - 1})
+        QCOMPARE(QColor(image.pixel(x, line)), UNDERLINE);
+    const TextLabel* value = app.page->values.last();
+    const QRectF valueArea = onStage(value);
+    QVERIFY(valueArea.top() > viewTop && valueArea.top() < viewFoot - 50 * s);
+    int ink = 0;
+    const int lineFoot = int(valueArea.top() + QFontMetricsF(value->font()).height());
+    for (int y = int(valueArea.top()); y < lineFoot; ++y)
+        for (int x = int(valueArea.left()); x < int(valueArea.right()); ++x)
+            ink += qRed(image.pixel(x, y)) < 0x60 && qGreen(image.pixel(x, y)) < 0x60 ? 1 : 0;
+    QVERIFY(ink > 100 * s);
 }
 
 QTEST_MAIN(TestInboxRead)

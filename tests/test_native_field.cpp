@@ -34,6 +34,7 @@ private slots:
     void limitKeepsWholeCharacters();
     void filteredTypingKeepsTheCursor();
     void renderedWithTheStage();
+    void firstLineMiddle();
 };
 
 void TestNativeField::limits_data()
@@ -229,6 +230,39 @@ void TestNativeField::renderedWithTheStage()
     QVERIFY(ink(stage.render()) > 200);
     field.setVisible(false);
     QCOMPARE(ink(stage.render()), 0);
+}
+
+// A many-line field told where its first line's middle goes keeps its place and size, and keeps
+// that middle through a change of font; a one-line field centres its line whatever it is told.
+void TestNativeField::firstLineMiddle()
+{
+    Stage stage(QSize(640, 1136));
+    stage.show();
+    QFont font(QStringLiteral("Open Sans"));
+    font.setPixelSize(32);
+    NativeTextField area(true);
+    area.setFont(font);
+    area.setViewPort(QRectF(20, 400, 600, 275));
+    const qreal natural = area.firstLineMiddle();
+    QVERIFY(natural > 0 && natural < 40);
+    area.setFirstLineMiddle(41.5);
+    QVERIFY(qAbs(area.firstLineMiddle() - 41.5) <= 0.5);
+    QCOMPARE(area.widget()->geometry(), QRect(20, 400, 600, 275));
+    font.setPixelSize(54);
+    area.setFont(font);
+    QVERIFY(qAbs(area.firstLineMiddle() - 41.5) <= 0.5);
+    // Above its natural place the text stays at the field's top.
+    area.setFirstLineMiddle(2);
+    font.setPixelSize(32);
+    area.setFont(font);
+    QVERIFY(qAbs(area.firstLineMiddle() - natural) <= 0.5);
+
+    NativeTextField line;
+    line.setFont(font);
+    line.setViewPort(QRectF(20, 100, 600, 83));
+    line.setFirstLineMiddle(10);
+    QCOMPARE(line.firstLineMiddle(), 41.5);
+    QCOMPARE(line.widget()->geometry(), QRect(20, 100, 600, 83));
 }
 
 QTEST_MAIN(TestNativeField)

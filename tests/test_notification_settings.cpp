@@ -1,13 +1,15 @@
 // The notification settings on the whole shell: one switch per topic, switched on the press,
 // each change set on the push service only while its client runs, never a request to the member
-// service; the way back by origin, and long lists that scroll.
+// service; the way back by origin, long lists that scroll, and the white rows on the grey screen.
 #include "data/Tags_db.h"
 #include "platform/display/Asset.h"
+#include "platform/display/Snapshot.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "screens/BildirimAyarlari.h"
 #include "screens/BildirimAyarlariList.h"
 #include "screens/list/BildirimAyarlariListClip.h"
+#include "settings/ColorSettings.h"
 #include "settings/GeneralSettings.h"
 #include "component/ScrollList/ScrollList.h"
 #include "support/ScreenTest.h"
@@ -26,12 +28,22 @@ void topics(const QStringList& values)
         Tags_db::list_ar.append({QStringLiteral("tag%1").arg(i + 1), values.at(i), QStringLiteral("Konu %1 Bildirimleri").arg(i + 1)});
 }
 
+const QColor LINE_GREY(0xB8, 0xBB, 0xBC);
+
+// Within one step a channel: a colour drawn in full, not the blended edge of another.
+bool near(QRgb pixel, const QColor& colour)
+{
+    return qAbs(qRed(pixel) - colour.red()) <= 1 && qAbs(qGreen(pixel) - colour.green()) <= 1
+        && qAbs(qBlue(pixel) - colour.blue()) <= 1;
+}
+
 // A logged-in member on the home page; the push client as the device has it.
 struct App : ScreenTest {
-    explicit App(Push push = Push::Running)
-        : ScreenTest(Device::Android, QString(), [push](TestPlatform& p) {
+    explicit App(Push push = Push::Running, const QSize& screenSize = QSize(640, 1136))
+        : ScreenTest(Device::Android, QString(), [push, screenSize](TestPlatform& p) {
               p.push.setSupported(push != Push::Unsupported);
               p.push.setNotificationsAvailable(push != Push::NoNotifications);
+              p.device.screen = screenSize;
           })
     {
         logInMember();
@@ -81,6 +93,8 @@ private slots:
     void closeIdByOrigin();
     void emptyTopics();
     void longListScrolls();
+    void rowsOnTheGreyScreen_data();
+    void rowsOnTheGreyScreen();
 };
 
 void TestNotificationSettings::rowsShowTheTopics()
@@ -295,6 +309,50 @@ void TestNotificationSettings::longListScrolls()
     QVERIFY(app.platform.settle());
     QCOMPARE(app.platform.push.setTagCalls.size(), 2);
     QCOMPARE(app.platform.push.setTagCalls.last(), (QPair<QString, QString>{Tags_db::list_ar.at(under->bg_num).tag, "0"}));
+}
+
+void TestNotificationSettings::rowsOnTheGreyScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("640x1136") << QSize(640, 1136);
+    QTest::newRow("1080x1920") << QSize(1080, 1920);
+}
+
+// Each row white from edge to edge with the grey line along its foot, the screen light grey below
+// the last one down to its foot, read from the picture.
+void TestNotificationSettings::rowsOnTheGreyScreen()
+{
+    QFETCH(QSize, screen);
+    App app(Push::Running, screen);
+    topics({"1", "0", "1"});
+    app.openFromMenu();
+    const QImage image = app.main->stage()->render();
+    QVERIFY(!Snapshot::save(image, QStringLiteral("notification_settings_%1x%2").arg(screen.width()).arg(screen.height()))
+                 .isEmpty());
+    const qreal s = GeneralSettings::scaleFactor;
+    QVERIFY(near(image.pixel(image.width() / 2, 3), ColorSettings::navigation_bar_bg));
+    for (const BildirimAyarlariListClip* row : app.rows()) {
+        const QRectF r = row->mapRectToScene(row->contentBounds());
+        const QRectF name = row->name_txt->mapRectToScene(row->name_txt->contentBounds());
+        const QRectF toggle = row->switch_mc->mapRectToScene(row->switch_mc->contentBounds());
+        // Below the line above it and above its own: white at both edges, beside and between the
+        // name and the switch.
+        const int top = int(std::ceil(r.top())) + 1;
+        const int middle = int(r.center().y());
+        const int line = int(std::ceil(r.bottom() - 2));
+        for (const int y : {top, middle, int(r.bottom() - 2) - 1}) {
+            for (const int x : {0, int(name.left() / 2), int(name.right() + toggle.left()) / 2, image.width() - 1})
+                QVERIFY2(near(image.pixel(x, y), Qt::white), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+        // The line is 2 pixels high: the pixel row wholly inside it, wherever the row lands.
+        for (const int x : {0, image.width() / 2, image.width() - 1})
+            QVERIFY2(near(image.pixel(x, line), LINE_GREY), qPrintable(QStringLiteral("%1,%2").arg(x).arg(line)));
+    }
+    const int foot = int(std::ceil(app.rows().last()->mapRectToScene(app.rows().last()->contentBounds()).bottom()));
+    for (const int y : {foot, (foot + image.height()) / 2, int(800 * s), image.height() - 1})
+        for (const int x : {0, int(320 * s), image.width() - 1})
+            QVERIFY2(near(image.pixel(x, y), BildirimAyarlariListClip::SCREEN_GREY),
+                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 }
 
 QTEST_MAIN(TestNotificationSettings)

@@ -1,4 +1,6 @@
+#include "Main.h"
 #include "platform/Platform.h"
+#include "platform/display/Stage.h"
 #include "platform/qt/QtAppLifecycle.h"
 #include "platform/qt/QtClock.h"
 #include "platform/qt/QtDeviceInfo.h"
@@ -6,12 +8,18 @@
 #include "platform/qt/QtNativeDialogs.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtUrlOpener.h"
+#include "settings/FontSettings.h"
+#include "settings/GeneralSettings.h"
 #include <QApplication>
+#include <QGraphicsView>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
@@ -19,7 +27,8 @@
 #include <sys/stat.h>
 
 // The desktop's own services: the plain store on disk, Qt's timers, the lifecycle's reading of
-// application states and keys, and what a desktop reports about itself.
+// application states and keys, the dialogs with their answers and their look over the app's
+// window, and what a desktop reports about itself.
 namespace {
 class KeyCounter : public QWidget {
 public:
@@ -51,6 +60,8 @@ private slots:
     void onlyTheAppsLinksOpen();
     void dialogsAnswerWithTheChosenLabel();
     void dialogPickerAndNumberEntry();
+    void dialogsInTheAppsFaceAndScale_data();
+    void dialogsInTheAppsFaceAndScale();
     void desktopReportsADesktop();
 };
 
@@ -354,6 +365,100 @@ void TestPlatformQt::dialogPickerAndNumberEntry()
     QCOMPARE(entry->textValue(), QString("125"));
     entry->accept();
     QTRY_COMPARE(entered, (QList<QPair<bool, QString>>{{true, "125"}}));
+}
+
+void TestPlatformQt::dialogsInTheAppsFaceAndScale_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("640x1136") << QSize(640, 1136);
+    QTest::newRow("1080x1920") << QSize(1080, 1920);
+}
+
+// Over the app's window every dialog is set in the embedded face at the app's body size, as wide
+// as the window less 40 design pixels at either side and centred on it; a picker's rows are as
+// tall as the app's own picker's, five of them in view. The buttons keep their roles.
+void TestPlatformQt::dialogsInTheAppsFaceAndScale()
+{
+    QFETCH(QSize, screen);
+    Stage stage(screen);
+    stage.show();
+    const double before = GeneralSettings::scaleFactor;
+    GeneralSettings::scaleFactor = Main::scaleFor(screen);
+    const qreal s = GeneralSettings::scaleFactor;
+    const int body = qRound(28 * s);
+    const int width = qRound(screen.width() - 80 * s);
+    QWidget* window = stage.view();
+    const auto inTheFace = [body](const QWidget* widget) {
+        return widget->font().family() == FontSettings::regularFont && widget->font().pixelSize() == body;
+    };
+    // Centred over the window, as far as the screen lets it (the test's screen is smaller than the
+    // larger window), within the window frame's few pixels that the desktop's own placement adds.
+    const auto centredOverTheWindow = [window](const QWidget* dialog) {
+        QRect frame = dialog->frameGeometry();
+        frame.moveCenter(window->mapToGlobal(window->rect().center()));
+        const QRect room = window->screen()->availableGeometry();
+        const int left = qMax(room.left(), qMin(frame.left(), room.right() + 1 - frame.width()));
+        const int top = qMax(room.top(), qMin(frame.top(), room.bottom() + 1 - frame.height()));
+        return qAbs(dialog->frameGeometry().left() - left) <= 2 && qAbs(dialog->frameGeometry().top() - top) <= 2;
+    };
+    QtNativeDialogs dialogs;
+
+    QStringList answers;
+    dialogs.confirm("Uyarı",
+                    "Profil bilgilerinizin güncel olmadığını düşünüyorsanız, bize güncelleme isteği gönderebilirsiniz.",
+                    "Güncelleme İsteği Gönder", "Vazgeç", [&](const QString& label) { answers << label; });
+    auto* box = openDialog<QMessageBox>();
+    QVERIFY(box);
+    auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(text);
+    QVERIFY(inTheFace(text));
+    QTRY_COMPARE(box->width(), width);
+    QVERIFY(centredOverTheWindow(box));
+    // The message wraps inside the box and is shown whole.
+    QVERIFY(text->wordWrap());
+    QVERIFY(text->geometry().right() < box->width());
+    QVERIFY(text->height() >= text->heightForWidth(text->width()));
+    const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 2);
+    for (const QPushButton* button : buttons) {
+        QVERIFY(inTheFace(button));
+        QVERIFY(button->geometry().right() < box->width());
+    }
+    QCOMPARE(box->defaultButton()->text(), QString("Güncelleme İsteği Gönder"));
+    QCOMPARE(box->escapeButton()->text(), QString("Vazgeç"));
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTRY_COMPARE(answers, QStringList{"Vazgeç"});
+
+    QList<int> picked;
+    dialogs.pick("Sınıf", {"1-A", "1-B", "2-A", "2-B", "3-A", "3-B", "4-A"}, 2, "Tamam", "Vazgeç",
+                 [&](int index) { picked << index; });
+    auto* picker = openDialog<QInputDialog>();
+    QVERIFY(picker);
+    auto* list = picker->findChild<QListView*>();
+    QVERIFY(list && list->isVisible());
+    QVERIFY(inTheFace(list));
+    QCOMPARE(picker->width(), width);
+    QVERIFY(centredOverTheWindow(picker));
+    const int row = qRound(100 * s);
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+        QCOMPARE(list->visualRect(list->model()->index(i, 0)).height(), row);
+    QVERIFY(list->viewport()->height() >= 5 * row);
+    QVERIFY(list->viewport()->height() < 6 * row);
+    for (const QPushButton* button : picker->findChildren<QPushButton*>())
+        QVERIFY(inTheFace(button));
+    QCOMPARE(picker->textValue(), QString("2-A"));
+    picker->accept();
+    QTRY_COMPARE(picked, QList<int>{2});
+
+    dialogs.numberEntry("Değer", "Bir sayı giriniz", "Tamam", "Vazgeç", "5", 3, {});
+    auto* entry = openDialog<QInputDialog>();
+    QVERIFY(entry);
+    QCOMPARE(entry->width(), width);
+    auto* edit = entry->findChild<QLineEdit*>();
+    QVERIFY(edit && inTheFace(edit));
+    entry->reject();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    GeneralSettings::scaleFactor = before;
 }
 
 void TestPlatformQt::desktopReportsADesktop()

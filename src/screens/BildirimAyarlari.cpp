@@ -3,6 +3,7 @@
 #include "events/NavigationId.h"
 #include "platform/display/Stage.h"
 #include "screens/BildirimAyarlariList.h"
+#include "screens/list/BildirimAyarlariListClip.h"
 #include "utils/ScreenFrame.h"
 
 BildirimAyarlari::BildirimAyarlari() : Screen(QStringLiteral("BildirimAyarlari")) {}
@@ -11,7 +12,8 @@ BildirimAyarlari::~BildirimAyarlari() = default;
 
 void BildirimAyarlari::addedToStage()
 {
-    graphics().fillRect(QRectF(QPointF(0, 0), Stage::current()->size()), Qt::white);
+    // The rows are white; the light grey around and below them tells them from the screen.
+    graphics().fillRect(QRectF(QPointF(0, 0), Stage::current()->size()), BildirimAyarlariListClip::SCREEN_GREY);
     m_list = new BildirimAyarlariList();
     m_list->setVisible(false);
     addChild(m_list);

@@ -32,12 +32,17 @@ void InboxRead::addedToStage()
     const QSizeF screen = Stage::current()->size();
     graphics().fillRect(QRectF(QPointF(0, 0), screen), Qt::white);
 
+    m_list = new InboxReadList();
+    addChild(m_list);
+    m_list->disposeTemporarily();
+
+    // The header heads the scrolled list and scrolls with the bubbles.
     const qreal width = screen.width() - 40 * s;
     for (const QString& caption : {QStringLiteral("Kime"), QStringLiteral("Tarih"), QStringLiteral("Mesajın Konusu")}) {
         auto* box = new DisplayObject(QStringLiteral("header_box"));
         box->setTapEnabled(false);
         box->setX(20 * s);
-        addChild(box);
+        m_list->header()->addChild(box);
         auto* label = new TextLabel(QStringLiteral("caption_txt"));
         CreateTextField::action(label, caption, FontSettings::textSize(FormField::CAPTION_SIZE), QStringLiteral("left"),
                                 FontSettings::regularFont, width, 0, 0, 0, FormField::CAPTION_GREY);
@@ -51,10 +56,6 @@ void InboxRead::addedToStage()
         m_captions << label;
         values << value;
     }
-
-    m_list = new InboxReadList();
-    addChild(m_list);
-    m_list->disposeTemporarily();
 
     ScreenFrame::titleBar(this, QStringLiteral("İletişim"), true);
     m_spinner = new Spinner(this, Spinner::belowTitleBar());
@@ -128,13 +129,14 @@ void InboxRead::inboxReadService()
         });
 }
 
-// The header from the row, each box as tall as its value's lines, the bubbles 20 below it.
+// The header from the row, each box as tall as its value's lines, the bubbles 20 below it; the
+// header's places are the list's, from its top under the title bar.
 void InboxRead::updateData()
 {
     const qreal s = GeneralSettings::scaleFactor;
     const qreal width = Stage::current()->size().width() - 40 * s;
     const QStringList texts{m_row.name, m_row.tarih, m_row.msg};
-    qreal top = (ScreenFrame::TITLE_BAR_HEIGHT + BOX_GAP) * s;
+    qreal top = BOX_GAP * s;
     for (int i = 0; i < boxes.size(); ++i) {
         values.at(i)->setText(texts.at(i));
         DisplayObject* box = boxes.at(i);
@@ -145,7 +147,7 @@ void InboxRead::updateData()
         top += height + BOX_GAP * s;
     }
     // A subject of several lines moves the bubbles down rather than under them.
-    m_list->setTop(top);
+    m_list->setHeaderHeight(top);
 
     m_bar->setPlaceholder();
     m_bar->setInputVisible(true);

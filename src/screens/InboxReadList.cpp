@@ -8,23 +8,19 @@
 InboxReadList::InboxReadList() : ListView(QStringLiteral("InboxReadList"))
 {
     titleBottomHeight = BOTTOM * GeneralSettings::scaleFactor;
-    setTop(ScreenFrame::TITLE_BAR_HEIGHT * GeneralSettings::scaleFactor);
-}
-
-void InboxReadList::setTop(qreal top)
-{
-    if (top == titleBgHeight)
-        return;
-    // The scrolling list keeps the window it was made with: a new top needs a new one.
-    scrollRemove();
-    titleBgHeight = top;
-    container->setY(top);
+    titleBgHeight = ScreenFrame::TITLE_BAR_HEIGHT * GeneralSettings::scaleFactor;
+    container->setY(titleBgHeight);
+    // Above the filler, beside the bubbles' holder: a press on the header drags the list.
+    m_header = new DisplayObject(QStringLiteral("header_mc"));
+    m_header->setTapEnabled(false);
+    container->addChild(m_header);
 }
 
 void InboxReadList::listLoader()
 {
     const qreal s = GeneralSettings::scaleFactor;
     const qreal screen = screenWidth();
+    list_mc->setY(m_headerHeight);
     qreal top = 20 * s;
     for (int i = 0; i < Inbox_db::read_ar.size(); ++i) {
         auto* item = new InboxReadListClip(i, m_otherName);
@@ -36,7 +32,8 @@ void InboxReadList::listLoader()
     }
     // The height from the items' own, not from measuring the built items: that would lay out the
     // texts of every item, also of those out of view.
-    const qreal content = Inbox_db::read_ar.isEmpty() ? 0 : top - GAP * s + 20 * s;
+    const qreal bubbles = Inbox_db::read_ar.isEmpty() ? 0 : top - GAP * s + 20 * s;
+    const qreal content = m_headerHeight + bubbles;
     drawFiller(content, visibleHeight());
     containerHeight = qMax(content, visibleHeight());
     scrolListGuncelle();

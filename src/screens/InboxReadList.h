@@ -1,8 +1,10 @@
 #pragma once
 #include "component/ScrollList/ListView.h"
 
-// The bubbles of the open thread, one per record of Inbox_db::read_ar, between the thread's header
-// and its reply bar. A thread taller than its space opens at its end, with the last message at the
+// The open thread under its title bar: the thread's header at the top of the scrolled list, then
+// the bubbles, one per record of Inbox_db::read_ar, down to the reply bar. The header scrolls with
+// the bubbles, so that a subject of any length leaves the whole view to the messages once it is
+// scrolled away. A thread taller than the view opens at its end, with the last message at the
 // bottom; one that fits opens at its top. Bubbles take no taps.
 class InboxReadList : public ListView {
     Q_OBJECT
@@ -12,13 +14,19 @@ public:
 
     InboxReadList();
 
-    // Where the list starts (stage pixels); the name over the other side's bubbles.
-    void setTop(qreal top);
+    // The holder of the header, at the list's top; its screen fills it and shows or hides its
+    // parts. It stays through the rebuilds of the bubbles.
+    DisplayObject* header() const { return m_header; }
+    // How far below the list's top the bubbles begin (stage pixels): the header's height with the
+    // space under it. Read by the next build.
+    void setHeaderHeight(qreal height) { m_headerHeight = height; }
     void setOtherName(const QString& name) { m_otherName = name; }
 
 protected:
     void listLoader() override;
 
 private:
+    DisplayObject* m_header = nullptr;
+    qreal m_headerHeight = 0;
     QString m_otherName;
 };

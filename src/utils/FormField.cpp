@@ -100,12 +100,15 @@ void FormField::setUp(const Setup& setup)
     const qreal height = inputHeight(m_field, setup.fontSize, setup.heightScale);
     const QRectF box = boxRect();
     if (setup.top == Top::OnPlaceholderLine) {
-        // A many-line input keeps its first line where a one-line input of the form would sit.
+        // A many-line input lies where a one-line input of the form would, and starts its text
+        // lower inside, so that the first typed line stands where the placeholder's line stood.
         const qreal oneLine = inputHeight(m_field, setup.fontSize, qMin<qreal>(setup.heightScale, 1.5));
         const QFontMetricsF metrics(m_placeholder->font());
         const qreal lineCentre = m_placeholder->y() + metrics.height() / 2;
         m_field->setViewPort(
             QRectF(m_placeholder->x(), lineCentre - oneLine / 2, box.width() - setup.widthLess, height));
+        if (m_field->multiline())
+            m_field->setFirstLineMiddle(oneLine / 2);
         return;
     }
     const qreal top = setup.top == Top::Centred ? box.center().y() - height / 2 : box.center().y() - line / 2;

@@ -23,6 +23,9 @@ class TextEdit : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
     Qt::EnterKeyType enterKey = Qt::EnterKeyDefault;
+    // The text area inside the field begins that far below the field's top.
+    void setTopInset(int inset) { setViewportMargins(0, inset, 0, 0); }
+    int topInset() const { return viewportMargins().top(); }
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override
     {
         if (query == Qt::ImEnterKeyType)
@@ -136,6 +139,27 @@ void NativeTextField::setViewPort(const QRectF& rect)
         w->setGeometry(qRound(rect.x()), qRound(rect.y()), qRound(rect.width()), qRound(rect.height()));
 }
 
+qreal NativeTextField::firstLineMiddle() const
+{
+    if (d->line)
+        return d->line->height() / 2.0;
+    if (!d->area)
+        return 0;
+    // The cursor at the start stands on the first line, in the text area's own coordinates.
+    const QRect first = d->area->cursorRect(QTextCursor(d->area->document()));
+    return d->area->viewport()->geometry().top() + first.top() + first.height() / 2.0;
+}
+
+void NativeTextField::setFirstLineMiddle(qreal y)
+{
+    m_firstLineMiddle = y;
+    if (!d->area)
+        return;
+    d->area->setTopInset(0);
+    // The frame's own top and the document's margin stay; only the difference is added.
+    d->area->setTopInset(qMax(0, qRound(y - firstLineMiddle())));
+}
+
 QString NativeTextField::text() const
 {
     if (d->line)
@@ -162,6 +186,8 @@ void NativeTextField::setFont(const QFont& font)
 {
     if (QWidget* w = widget())
         w->setFont(font);
+    if (m_firstLineMiddle >= 0)
+        setFirstLineMiddle(m_firstLineMiddle);
 }
 
 QFont NativeTextField::font() const

@@ -27,6 +27,15 @@ public:
 
     void setViewPort(const QRectF& rect);   // stage pixels
     QRectF viewPort() const { return m_viewPort; }
+    // Where the middle of the first line of text lies, in pixels below the field's top. A
+    // one-line field centres its line on its height; a many-line field starts its text at its
+    // top unless told otherwise.
+    qreal firstLineMiddle() const;
+    // Moves a many-line field's text down inside the field, so that its first line's middle lies
+    // that far below the field's top; the field keeps its place and size, and lines scrolled up
+    // go out of sight there; a later font keeps the first line's middle there. Without effect on a
+    // one-line field, and a middle above the natural one leaves the text at the field's top.
+    void setFirstLineMiddle(qreal y);
 
     QString text() const;
     void setText(const QString& text);      // as given; the limits apply to what is typed or pasted
@@ -81,4 +90,5 @@ private:
     bool m_autoCorrect = true;
     bool m_visible = true;
     bool m_applying = false;
+    qreal m_firstLineMiddle = -1;   // < 0: the text at the field's top
 };

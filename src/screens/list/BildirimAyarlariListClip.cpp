@@ -31,6 +31,8 @@ void BildirimAyarlariListClip::addedToStage()
     const TagRecord& topic = Tags_db::list_ar.at(bg_num);
     const qreal s = GeneralSettings::scaleFactor;
     ColorSettings::textBackground(this, m_width, m_height);
+    // Under the line, so that the line between two rows stays grey.
+    graphics().fillRect(QRectF(0, 0, m_width, m_height - 2), Qt::white);
 
     switch_mc = new Asset(QStringLiteral("switch_mc"), QStringLiteral("switch_mc"));
     switch_mc->setTapEnabled(false);
