@@ -7,8 +7,8 @@
 #include <map>
 
 // The app's picture downloads, a few at a time. A list that asked for all its pictures at once
-// would open a connection, and a file handle, for every card: two thousand cards are more than
-// the phone lets an app hold. So at most MAX_RUNNING downloads are out; the others wait, and
+// would hold a connection, and a file handle, for every card, and a long one would run out of
+// the handles an app may hold. So at most MAX_RUNNING downloads are out; the others wait, and
 // each time one ends the waiting download nearest to the view goes next (among those equally
 // near, the one asked first).
 //
@@ -26,9 +26,6 @@ public:
 
     // A GET through the platform's transport. Without a distance the download is as near as any.
     void get(QObject* owner, const QUrl& url, Distance distance, HttpTransport::Done done);
-
-    int running() const { return m_running; }
-    int waiting() const { return int(m_waiting.size()); }
 
 private:
     struct Waiting {
