@@ -1,11 +1,96 @@
+#include "component/PictureArea/PictureArea.h"
+#include "component/ScrollList/ListView.h"
+#include "component/ScrollList/ScrollList.h"
+#include "platform/display/Asset.h"
 #include "platform/display/Bitmap.h"
+#include "screens/list/PictureCard.h"
+#include "settings/GeneralSettings.h"
+#include "support/ScreenTest.h"
 #include "support/TestPlatform.h"
 #include "utils/ImageLoader.h"
 #include <QBuffer>
 #include <QtTest>
+#include <algorithm>
+
+namespace {
+constexpr int CARDS = 2000;
+constexpr int AT_ONCE = 6;
+
+// A card list of the course or the event screen, on the whole shell, at the design size (about
+// two cards in view), with every picture GET held until the test lets it through.
+struct CardList : ScreenTest {
+    explicit CardList(const QString& screenName)
+        : ScreenTest(Device::Android, QString(), [](TestPlatform& p) { p.device.screen = QSize(640, 1136); }),
+          courses(screenName == QLatin1String("Kurs")),
+          screenName(screenName)
+    {
+        logInMember();
+        GeneralSettings::IMG_PATH = QStringLiteral("http://img.example/");
+        platform.service.holdGets();
+    }
+
+    static QUrl url(const QString& build, int i)
+    {
+        return QUrl(QStringLiteral("http://img.example/%1%2.png").arg(build).arg(i));
+    }
+
+    // The reply of CARDS records whose pictures are named after the build.
+    void open(const QString& build)
+    {
+        QStringList records;
+        for (int i = 0; i < CARDS; ++i) {
+            const QString id = QString::number(i);
+            const QString picture = build + id + QStringLiteral(".png");
+            records << (courses ? QStringList{id, "Kurs " + id, "", "Salon", "", "", "2027-04-05 09:00:00", "", "30",
+                                              "0", picture, "0"}
+                                : QStringList{id, picture, "Etkinlik " + id, "Salon", "7 Nisan 2027 Çarşamba 18:30",
+                                              "", "", "x"})
+                           .join(u'~');
+        }
+        platform.service.reply(courses ? "courselist" : "eventlist", records.join(u'|'));
+        navigate("AnaSayfa", courses ? "MenuKursStart" : "MenuEtkinlikStart");
+    }
+
+    ListView* list() const
+    {
+        return static_cast<ListView*>(screen(screenName)->findByName(courses ? "KursList" : "EtkinlikList"));
+    }
+    QList<DisplayObject*> cards() const
+    {
+        QList<DisplayObject*> found;
+        for (DisplayObject* row : list()->list_mc->children())
+            if (row->childByName("picture_mc"))
+                found << row;
+        return found;
+    }
+    static PictureArea* picture(DisplayObject* card)
+    {
+        return static_cast<PictureArea*>(card->childByName("picture_mc"));
+    }
+    // Pixels between the card's picture area and the list's visible rectangle.
+    qreal gap(const DisplayObject* card) const
+    {
+        const QRectF view = list()->scrollList()->visibleRect();
+        const qreal top = list()->container->y() + card->y();
+        return std::max<qreal>({0, view.top() - (top + PictureCard::pictureHeight()), top - view.bottom()});
+    }
+    QList<QUrl> gets() const
+    {
+        QList<QUrl> urls;
+        for (const auto& request : platform.service.requests)
+            if (request.method == QLatin1String("GET"))
+                urls << request.url;
+        return urls;
+    }
+
+    const bool courses;
+    const QString screenName;
+};
+}  // namespace
 
 // Remote pictures: the holder is there at once and empty, the picture fills it when it arrives,
-// failures call the error handler, and nothing is kept between loads.
+// failures call the error handler, and nothing is kept between loads. A long card list downloads
+// its pictures a few at a time, those nearest to the view first.
 class TestKitImageLoader : public QObject {
     Q_OBJECT
 private slots:
@@ -14,6 +99,9 @@ private slots:
     void failuresCallTheHandler();
     void holderGoneBeforeTheAnswer();
     void noCache();
+    void transportGoneWithoutAnswering();
+    void cardListsDownloadAFewAtATime_data();
+    void cardListsDownloadAFewAtATime();
 
 private:
     static QByteArray png(const QSize& size);
@@ -115,6 +203,112 @@ void TestKitImageLoader::noCache()
         gets += r.method == QLatin1String("GET") && r.url == url;
     QCOMPARE(gets, 2);
     QCOMPARE(b.width(), 20.0);
+}
+
+void TestKitImageLoader::transportGoneWithoutAnswering()
+{
+    DisplayObject boxes("boxes");
+    {
+        TestPlatform platform;
+        platform.service.holdGets();
+        for (int i = 0; i < AT_ONCE; ++i)
+            ImageLoader::clipImageLoader(&boxes, QStringLiteral("http://images.example/held/%1.png").arg(i));
+        QCOMPARE(platform.service.getsOut(), AT_ONCE);
+    }   // the transport goes with its downloads unanswered, as when the app closes
+
+    TestPlatform platform;
+    const QUrl url("http://images.example/kurs/2.png");
+    platform.service.serve(url, png(QSize(10, 10)));
+    DisplayObject box("img_mc");
+    ImageLoader::clipImageLoader(&box, url.toString());
+    QCOMPARE(platform.service.getsOut(), 1);   // their slots are free again
+    QVERIFY(platform.settle());
+    QCOMPARE(box.width(), 10.0);
+}
+
+void TestKitImageLoader::cardListsDownloadAFewAtATime_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("scrollTo");       // the card brought to the list's top once six are out; -1 none
+    QTest::addColumn<int>("rebuildAfter");   // pictures answered before the list is rebuilt; -1 never
+    QTest::addColumn<int>("failEvery");      // every n-th picture is not served and fails (1: all); 0 none
+    QTest::newRow("courses") << "Kurs" << -1 << -1 << 0;
+    QTest::newRow("courses scrolled to the middle") << "Kurs" << 1000 << -1 << 0;
+    QTest::newRow("courses rebuilt midway") << "Kurs" << -1 << 600 << 0;
+    QTest::newRow("courses, every picture failing") << "Kurs" << -1 << -1 << 1;
+    QTest::newRow("events scrolled near the end") << "Etkinlik" << 1900 << -1 << 0;
+    QTest::newRow("events rebuilt, every third failing") << "Etkinlik" << -1 << 300 << 3;
+}
+
+void TestKitImageLoader::cardListsDownloadAFewAtATime()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, scrollTo);
+    QFETCH(int, rebuildAfter);
+    QFETCH(int, failEvery);
+    CardList app(screen);
+    FakeMemberService& service = app.platform.service;
+    const QByteArray bytes = png(QSize(32, 18));
+    const auto served = [&](int i) { return failEvery == 0 || i % failEvery != 0; };
+    for (const QString build : {"a", "b"})
+        for (int i = 0; i < CARDS; ++i)
+            if (served(i))
+                service.serve(CardList::url(build, i), bytes);
+
+    app.open("a");
+    QCOMPARE(app.cards().size(), CARDS);
+    QCOMPARE(service.getsOut(), AT_ONCE);   // the first cards' pictures, not two thousand
+
+    // The order the pictures must be asked in: the cards by their distance from the view, those
+    // equally near top to bottom; the first six went out before any scrolling.
+    QList<DisplayObject*> byNearness = app.cards();
+    if (scrollTo >= 0) {
+        app.list()->container->setY(app.list()->scrollList()->visibleRect().top() - byNearness.at(scrollTo)->y());
+        std::stable_sort(byNearness.begin() + AT_ONCE, byNearness.end(),
+                         [&](const DisplayObject* a, const DisplayObject* b) { return app.gap(a) < app.gap(b); });
+    }
+    const QList<DisplayObject*> firstBuild = app.cards();
+    QList<QUrl> expected;
+    for (const DisplayObject* card : std::as_const(byNearness))
+        expected << CardList::url("a", int(firstBuild.indexOf(card)));
+
+    int answered = 0;
+    bool rebuilt = false;
+    while (!service.heldGets().isEmpty()) {
+        for (const QUrl& url : service.heldGets()) {
+            QVERIFY(service.releaseGet(url));
+            ++answered;
+        }
+        QVERIFY(app.platform.settle());
+        if (rebuildAfter >= 0 && answered >= rebuildAfter && !rebuilt) {
+            rebuilt = true;
+            // The waiting downloads of the cards that went are dropped; the six out for them end
+            // first, and only then do the new cards' pictures go, again from the top.
+            expected = expected.mid(0, answered + AT_ONCE);
+            app.open("b");
+            QCOMPARE(service.getsOut(), AT_ONCE);
+            for (const QUrl& url : service.heldGets())
+                QVERIFY(url.path().startsWith("/a"));
+            for (int i = 0; i < CARDS; ++i)
+                expected << CardList::url("b", i);
+        }
+        // A slot freed, by a picture or a failure, is taken again at once while any wait.
+        QCOMPARE(service.getsOut(), std::min<int>(AT_ONCE, int(expected.size()) - answered));
+    }
+    QCOMPARE(service.mostGetsOut(), AT_ONCE);
+    QCOMPARE(app.gets(), expected);   // each picture once, nearest first, none of a dropped card
+
+    // What the member sees is as before: every served picture fitted, the others' placeholders.
+    app.platform.clock.advance(FakeClock::FRAME_MS);
+    QVERIFY(app.platform.settle());
+    app.platform.clock.advance(FakeClock::FRAME_MS);
+    const QList<DisplayObject*> cards = app.cards();
+    for (int i = 0; i < CARDS; ++i) {
+        const PictureArea* area = CardList::picture(cards.at(i));
+        QCOMPARE(area->fitted(), served(i));
+        QCOMPARE(area->failed(), !served(i));
+        QCOMPARE(area->placeholder->isVisible(), !served(i));
+    }
 }
 
 QTEST_MAIN(TestKitImageLoader)

@@ -44,17 +44,16 @@ QImage decode(const QByteArray& bytes, const QSizeF& coverBox)
 }  // namespace
 
 Bitmap* ImageLoader::clipImageLoader(DisplayObject* container, const QString& url, std::function<void()> onError,
-                                     const QSizeF& coverBox)
+                                     const QSizeF& coverBox, DownloadQueue::Distance distance)
 {
     auto* holder = new Bitmap(QImage(), QStringLiteral("imageLoader"));
     holder->setSmoothing(true);
     container->addChild(holder);
 
-    HttpTransport* http = Platform::current().http;
-    if (!http)
+    if (!Platform::current().http)
         return holder;
     QPointer<Bitmap> guard(holder);
-    http->get(QUrl(url), [guard, onError, coverBox](const HttpTransport::Result& result) {
+    auto landed = [guard, onError, coverBox](const HttpTransport::Result& result) {
         if (!guard)
             return;
         if (!result.ok) {
@@ -63,7 +62,8 @@ Bitmap* ImageLoader::clipImageLoader(DisplayObject* container, const QString& ur
             return;
         }
         landBytes(guard, result.body, onError, coverBox);
-    });
+    };
+    DownloadQueue::instance().get(holder, QUrl(url), std::move(distance), std::move(landed));
     return holder;
 }
 

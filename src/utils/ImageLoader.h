@@ -1,4 +1,5 @@
 #pragma once
+#include "utils/DownloadQueue.h"
 #include <QImage>
 #include <QSizeF>
 #include <QString>
@@ -11,6 +12,9 @@ class DisplayObject;
 // at once, at its top left, and stays empty (the container's width stays 0) until the picture
 // has arrived; then it is drawn smoothed. No cache, no time-out, no retry.
 //
+// The pictures download through the DownloadQueue, a few at a time, the nearest to the view
+// first as the caller's distance tells; a holder that goes while its download waits drops it.
+//
 // The bytes are decoded on a worker thread, never on the user-interface thread. Given a box, the
 // worker also scales the picture to the size at which it covers the box (FormatUtil::deviceOptions),
 // so that the holder then draws it pixel for pixel instead of rescaling it at every paint.
@@ -19,7 +23,8 @@ public:
     // onError runs when the picture cannot be fetched or is no picture. Nothing runs once the
     // holder has gone with its container.
     static Bitmap* clipImageLoader(DisplayObject* container, const QString& url,
-                                   std::function<void()> onError = {}, const QSizeF& coverBox = {});
+                                   std::function<void()> onError = {}, const QSizeF& coverBox = {},
+                                   DownloadQueue::Distance distance = {});
 
     // The same for bytes already at hand: what happens once the transport has answered.
     static void landBytes(Bitmap* holder, const QByteArray& bytes, std::function<void()> onError = {},

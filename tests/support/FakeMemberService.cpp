@@ -95,6 +95,30 @@ void FakeMemberService::releaseAll()
         const QString op = m_held.first().op;   // a copy: the entry goes away on release
         releaseWith(op, std::nullopt);
     }
+    while (!m_heldGets.isEmpty()) {
+        const QUrl url = m_heldGets.first().first;
+        releaseGet(url);
+    }
+}
+
+QList<QUrl> FakeMemberService::heldGets() const
+{
+    QList<QUrl> urls;
+    for (const auto& held : m_heldGets)
+        urls << held.first;
+    return urls;
+}
+
+bool FakeMemberService::releaseGet(const QUrl& url)
+{
+    for (qsizetype i = 0; i < m_heldGets.size(); ++i) {
+        if (m_heldGets.at(i).first != url)
+            continue;
+        Done done = m_heldGets.takeAt(i).second;
+        deliverLater(m_served.value(url, Answer{false, 0, {}}), std::move(done));
+        return true;
+    }
+    return false;
 }
 
 bool FakeMemberService::releaseWith(const QString& op, const std::optional<Answer>& answer)
@@ -154,7 +178,17 @@ void FakeMemberService::post(const QUrl& url, const QByteArray& contentType, con
 void FakeMemberService::get(const QUrl& url, Done done)
 {
     requests.append(Request{QStringLiteral("GET"), url, {}, {}, {}});
-    deliverLater(m_served.value(url, Answer{false, 0, {}}), std::move(done));
+    m_mostGetsOut = std::max(m_mostGetsOut, ++m_getsOut);
+    Done answered = [this, done = std::move(done)](const Result& result) {
+        --m_getsOut;
+        if (done)
+            done(result);
+    };
+    if (m_holdingGets) {
+        m_heldGets.append({url, std::move(answered)});
+        return;
+    }
+    deliverLater(m_served.value(url, Answer{false, 0, {}}), std::move(answered));
 }
 
 FakeMemberService::Answer FakeMemberService::nextAnswer(const QString& op)

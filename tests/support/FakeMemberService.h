@@ -17,6 +17,7 @@
 //   service.fail("profile");              a transport failure
 //   service.replyStatus("inbox", 500, "...");  an HTTP error status with a body
 //   service.hold("profile"); ... service.release("profile");
+//   service.holdGets(); ... service.releaseGet(url);   pictures held until released
 //
 // An operation with nothing scripted is answered with an empty body.
 class FakeMemberService : public HttpTransport {
@@ -63,6 +64,14 @@ public:
 
     // Pictures and other GET requests, by their full URL; any other GET fails in transport.
     void serve(const QUrl& url, const QByteArray& body, int status = 200);
+    // Holding GETs: they wait until released, then get what is served for their URL then.
+    // releaseAll releases them too.
+    void holdGets(bool on = true) { m_holdingGets = on; }
+    QList<QUrl> heldGets() const;                // oldest first
+    bool releaseGet(const QUrl& url);            // the oldest held GET of that URL
+    // GETs asked and not answered yet, held or on their way, now and at the most so far.
+    int getsOut() const { return m_getsOut; }
+    int mostGetsOut() const { return m_mostGetsOut; }
 
     // What was asked.
     QList<Request> requests;
@@ -89,5 +98,9 @@ private:
     QHash<QString, bool> m_holding;
     QList<Held> m_held;
     QHash<QUrl, Answer> m_served;
+    bool m_holdingGets = false;
+    int m_getsOut = 0;
+    int m_mostGetsOut = 0;
+    QList<QPair<QUrl, Done>> m_heldGets;
     QObject m_deliveries;   // context of pending deliveries: none arrives after the fake is gone
 };

@@ -4,7 +4,10 @@
 #include "platform/display/Bitmap.h"
 #include "settings/GeneralSettings.h"
 #include "utils/ImageLoader.h"
+#include <QGraphicsScene>
 #include <QPointer>
+#include <algorithm>
+#include <limits>
 
 PictureArea::PictureArea(const QSizeF& area, const QString& placeholderAsset, const QPointF& placeholderCentre,
                          const QRectF& clip)
@@ -51,7 +54,7 @@ void PictureArea::load(const QString& url, std::function<void()> onFitted)
             self->stopLooking();
             self->placeholder->setVisible(true);
         },
-        m_area);
+        m_area, [self] { return self ? self->distanceToView() : std::numeric_limits<qreal>::max(); });
     if (Clock* clock = Platform::current().clock)
         m_frameListener = clock->addFrameListener([this] { onFrame(); });
 }
@@ -77,6 +80,23 @@ QImage PictureArea::fittedImage() const
     if (!m_fitted || !picture)
         return QImage();
     return picture->image();
+}
+
+qreal PictureArea::distanceToView() const
+{
+    if (!isVisible() || !scene())
+        return std::numeric_limits<qreal>::max();
+    QRectF view = scene()->sceneRect();
+    for (const DisplayObject* o = parentObject(); o; o = o->parentObject()) {
+        if (DisplayObject* clip = o->mask()) {
+            view &= clip->mapRectToScene(clip->graphics().bounds());
+            break;
+        }
+    }
+    const QRectF area = mapRectToScene(QRectF(QPointF(), m_area));
+    const auto gap = [](qreal fromStart, qreal fromEnd) { return std::max<qreal>({0, fromStart, fromEnd}); };
+    return gap(view.top() - area.bottom(), area.top() - view.bottom())
+           + gap(view.left() - area.right(), area.left() - view.right());
 }
 
 void PictureArea::stopLooking()

@@ -15,7 +15,8 @@ class Bitmap;
 //
 // The picture comes scaled to that size from the loader, which decodes it off the interface
 // thread; it is looked for once per displayed frame until it has a size or has failed; an area
-// that goes before then stops looking.
+// that goes before then stops looking. Its download waits its turn by the area's distance from
+// what the member sees.
 class PictureArea : public DisplayObject {
     Q_OBJECT
 public:
@@ -31,6 +32,10 @@ public:
     bool failed() const { return m_failed; }
     // The picture at the size it is shown, the parts outside the clip included (null until fitted).
     QImage fittedImage() const;
+    // Pixels between the area and the visible part of its list (the rectangle that clips the
+    // nearest scrolled content above it, or the screen): 0 while any of it shows. An area that is
+    // hidden or off the stage is farther than any shown one.
+    qreal distanceToView() const;
 
     Asset* placeholder = nullptr;
     DisplayObject* img_mc = nullptr;   // holds the picture
