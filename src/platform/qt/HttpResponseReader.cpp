@@ -19,12 +19,18 @@ HttpResponseReader::Progress HttpResponseReader::take(QByteArrayView bytes)
         if (m_phase == Phase::ChunkEnd) {
             if (m_pending.size() - at < 2)
                 break;
+            // Counted before it is looked at, as for a line: what a byte costs must not depend on
+            // whether the next one has come.
+            m_framing += 2;
+            if (m_framing > m_limit) {
+                finish(Progress::TooLarge);
+                break;
+            }
             if (m_pending.at(at) != '\r' || m_pending.at(at + 1) != '\n') {
                 finish(Progress::Malformed);
                 break;
             }
             at += 2;
-            m_framing += 2;
             m_phase = Phase::ChunkLine;
             m_scanned = at;
             continue;
