@@ -69,7 +69,7 @@ HttpResponseReader::Progress HttpResponseReader::take(QByteArrayView bytes)
         m_pending.clear();
     else if (at > 0)
         m_pending = m_pending.sliced(at);   // a copy of what is left, so the bytes read are freed
-    m_scanned -= at;
+    m_scanned = qMax<qsizetype>(0, m_scanned - at);
     return m_progress;
 }
 
