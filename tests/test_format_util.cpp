@@ -139,6 +139,75 @@ private slots:
             QCOMPARE(read, value);
     }
 
+    // A count is exactly a whole number of at most 2^53 either way, judged by its digits: the
+    // double nearest to a text may be whole where the text is not.
+    void readCount_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("whole") << "3" << 3.0;
+        QTest::newRow("blanks around") << " 7\n" << 7.0;
+        QTest::newRow("negative") << "-1" << -1.0;
+        QTest::newRow("plus") << "+4" << 4.0;
+        QTest::newRow("leading zeros") << "0000000000000000000000007" << 7.0;
+        QTest::newRow("zero fraction") << "3.000" << 3.0;
+        QTest::newRow("exponent") << "1e3" << 1000.0;
+        QTest::newRow("exponent over a fraction") << "0.07e2" << 7.0;
+        QTest::newRow("2^53") << "9007199254740992" << 9007199254740992.0;
+        QTest::newRow("2^53 with an exponent") << "9.007199254740992e15" << 9007199254740992.0;
+        QTest::newRow("-2^53") << "-9007199254740992" << -9007199254740992.0;
+        QTest::newRow("2^53 + 1") << "9007199254740993" << NaN;
+        QTest::newRow("-2^53 - 1") << "-9007199254740993" << NaN;
+        QTest::newRow("seventeen digits") << "10000000000000000" << NaN;
+        QTest::newRow("fraction") << "3.5" << NaN;
+        QTest::newRow("fraction a double rounds away") << "3.0000000000000001" << NaN;
+        QTest::newRow("fraction under 2^53 a double rounds to whole") << "9007199254740990.5" << NaN;
+        QTest::newRow("too small for a double") << "1e-400" << NaN;
+        QTest::newRow("1e308") << "1e308" << NaN;
+        QTest::newRow("1e400") << "1e400" << NaN;
+        QTest::newRow("an exponent beyond any length") << "0.00001e99999999999999999999" << NaN;
+        QTest::newRow("zero under a huge exponent") << "0e99999999999999999999" << 0.0;
+        QTest::newRow("word infinity") << "Infinity" << NaN;
+        QTest::newRow("word nan") << "NaN" << NaN;
+        QTest::newRow("letters") << "3 messages" << NaN;
+    }
+
+    void readCount()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        const double read = FormatUtil::readCount(text);
+        if (std::isnan(value)) {
+            QVERIFY2(std::isnan(read), qPrintable(QString::number(read, 'g', 17)));
+        } else {
+            QCOMPARE(read, value);
+            QVERIFY(FormatUtil::isCount(read));
+        }
+    }
+
+    void isCount_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("count");
+        QTest::newRow("whole") << 120.0 << true;
+        QTest::newRow("negative") << -3.0 << true;
+        QTest::newRow("2^53") << 9007199254740992.0 << true;
+        QTest::newRow("beyond 2^53") << 9007199254740994.0 << false;
+        QTest::newRow("-2^53") << -9007199254740992.0 << true;
+        QTest::newRow("fraction") << 0.5 << false;
+        QTest::newRow("1e308") << 1e308 << false;
+        QTest::newRow("infinity") << Inf << false;
+        QTest::newRow("NaN") << NaN << false;
+    }
+
+    void isCount()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, count);
+        QCOMPARE(FormatUtil::isCount(value), count);
+    }
+
     void readBackNumberText()
     {
         for (double value : {0.1, 1.0 / 3, -2.5e-8, 123456.789, 9007199254740993.0, 1e21, 4.35e-7})

@@ -19,6 +19,7 @@
 #include "BuildSettings.h"
 #include <QTest>
 #include <cmath>
+#include <limits>
 
 using Surveys = QList<QStringList>;
 using Cards = QList<QStringList>;    // name, first line, second line, alert
@@ -81,6 +82,33 @@ private slots:
         QCOMPARE(Menu_db::indexOf(12), -1);
     }
 
+    // A badge holds a count or NaN, so it never shows a fraction or an exponent.
+    void badgeKeepsOnlyCounts_data()
+    {
+        QTest::addColumn<double>("count");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("whole") << 7.0 << true;
+        QTest::newRow("zero") << 0.0 << true;
+        QTest::newRow("negative") << -1.0 << true;
+        QTest::newRow("2^53") << 9007199254740992.0 << true;
+        QTest::newRow("beyond 2^53") << 9007199254740994.0 << false;
+        QTest::newRow("fraction") << 3.5 << false;
+        QTest::newRow("1e308") << 1e308 << false;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << false;
+    }
+
+    void badgeKeepsOnlyCounts()
+    {
+        QFETCH(double, count);
+        QFETCH(bool, kept);
+        Menu_db::setCount(6, count);
+        const double held = Menu_db::list_ar.at(Menu_db::indexOf(6)).count;
+        if (kept)
+            QCOMPARE(held, count);
+        else
+            QVERIFY2(std::isnan(held), qPrintable(QString::number(held)));
+    }
+
     void resetAllRestoresStartValues()
     {
         User_db::IDENT_ID = "12345678901";
@@ -110,6 +138,7 @@ private slots:
         SSS_db::list_selected = 0;
         GeneralSettings::LOCALE_TEST = true;
         GeneralSettings::scaleFactor = 0.5;
+        GeneralSettings::REPLY_LIMIT = 10;
         AppScene::PICKER_LIST = reinterpret_cast<DisplayObject*>(this);
 
         Holders::resetAll();
@@ -145,6 +174,7 @@ private slots:
         QCOMPARE(SSS_db::selectedId(), QString());
         QVERIFY(!GeneralSettings::LOCALE_TEST);
         QCOMPARE(GeneralSettings::scaleFactor, 0.0);
+        QCOMPARE(GeneralSettings::REPLY_LIMIT, qint64(32) * 1024 * 1024);
         QCOMPARE(GeneralSettings::DOMAIN, QStringLiteral(ZUK_SERVICE_URL));
         QCOMPARE(GeneralSettings::IMG_PATH, QStringLiteral(ZUK_IMAGE_URL));
         QCOMPARE(AppScene::PICKER_LIST, nullptr);

@@ -25,6 +25,7 @@
 #include "utils/AppSharedObject.h"
 #include <QtTest>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -129,6 +130,8 @@ private slots:
     void unreadCounts();
     void notificationCount_data();
     void notificationCount();
+    void countsShowInPlainDigits_data();
+    void countsShowInPlainDigits();
     void contactsLoadedOncePerRun_data();
     void contactsLoadedOncePerRun();
     void gridFirstDrawnWithTheUnreadCounts();
@@ -587,6 +590,52 @@ void TestHome::notificationCount()
     QVERIFY(app.platform.settle());
     QCOMPARE(app.badge(6), badge);
     QCOMPARE(Menu_db::list_ar.at(Menu_db::indexOf(6)).count, badge.isEmpty() ? 0.0 : badge.toDouble());
+}
+
+void TestHome::countsShowInPlainDigits_data()
+{
+    // The same text as the notification count and as the unread count of contact 7 ("2~4|7~" +
+    // count). A text that is no count keeps the notifications badge at 5 and leaves the contact
+    // with no count (NaN), adding nothing to the inbox badge's 4; a total beyond 2^53 is no count
+    // either and shows no badge.
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("notifications");
+    QTest::addColumn<double>("contact7");
+    QTest::addColumn<QString>("inbox");
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("3") << "3" << "3" << 3.0 << "7";
+    QTest::newRow("0") << "0" << "" << 0.0 << "4";
+    QTest::newRow("empty") << "" << "" << 0.0 << "4";
+    QTest::newRow("blank before") << " 7" << "7" << 7.0 << "11";
+    QTest::newRow("negative") << "-1" << "" << -1.0 << "3";
+    QTest::newRow("with an exponent") << "1e3" << "1000" << 1000.0 << "1004";
+    QTest::newRow("2^53") << "9007199254740992" << "9007199254740992" << 9007199254740992.0 << "";
+    QTest::newRow("2^53 + 1") << "9007199254740993" << "5" << none << "4";
+    QTest::newRow("fraction") << "3.5" << "5" << none << "4";
+    QTest::newRow("1e308") << "1e308" << "5" << none << "4";
+    QTest::newRow("1e400") << "1e400" << "5" << none << "4";
+    QTest::newRow("Infinity") << "Infinity" << "5" << none << "4";
+    QTest::newRow("NaN") << "NaN" << "5" << none << "4";
+}
+
+void TestHome::countsShowInPlainDigits()
+{
+    QFETCH(QString, count);
+    QFETCH(QString, notifications);
+    QFETCH(double, contact7);
+    QFETCH(QString, inbox);
+    Home app([](TestPlatform& p) {
+        p.service.reply("contactlist", "2~Başkan|7~Eğitim");
+        p.service.reply("checknotification", "5");
+    });
+    QCOMPARE(app.badge(6), QStringLiteral("5"));
+    app.platform.service.reply("checkinbox", "2~4|7~" + count);
+    app.platform.service.reply("checknotification", count);
+    app.home->updateService();
+    QVERIFY(app.platform.settle());
+    QCOMPARE(app.badge(6), notifications);
+    QCOMPARE(Inbox_db::new_ar[1].count, contact7);
+    QCOMPARE(app.badge(1), inbox);
 }
 
 void TestHome::contactsLoadedOncePerRun_data()

@@ -1,4 +1,6 @@
+#include "platform/qt/HttpResponseReader.h"
 #include "platform/qt/QtHttpTransport.h"
+#include "settings/GeneralSettings.h"
 #include <QProcess>
 #include <QSslKey>
 #include <QSslSocket>
@@ -23,6 +25,7 @@ public:
         CutOffBody,           // after the whole request: a reply announcing more body than it sends
         NeverAnswer,          // after the whole request: silence, the connection left open
         Trickle,              // after the whole request: the head, then the body one byte at a time
+        Endless,              // after the whole request: rawReply, then endlessPiece again and again
     };
 
     Behaviour behaviour = Behaviour::Answer;
@@ -30,9 +33,11 @@ public:
     QByteArray replyBody;
     QByteArray rawReply;   // set: sent as it is instead of a reply made of the status line and body
     bool closeAfterRawReply = true;
+    QByteArray endlessPiece;
     QByteArray received;   // the raw requests
     int connections = 0;
     int requests = 0;      // requests received whole, head and body
+    int ended = 0;         // connections ended, by either side
     QString tlsCertificate, tlsKey;   // set: speak TLS with this certificate
 
 protected:
@@ -52,6 +57,7 @@ protected:
             tls->startServerEncryption();
             socket = tls;
         }
+        QObject::connect(socket, &QTcpSocket::disconnected, this, [this] { ++ended; });
         auto pending = std::make_shared<QByteArray>();
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, pending] { onRead(socket, *pending); });
     }
@@ -94,6 +100,9 @@ private:
         case Behaviour::Trickle:
             trickle(socket);
             return;
+        case Behaviour::Endless:
+            endless(socket);
+            return;
         default:
             answer(socket, replyBody.size());
         }
@@ -125,6 +134,18 @@ private:
             }
         });
         timer->start(100);
+    }
+
+    // Sends as long as the client reads, never more than a few pieces ahead of it.
+    void endless(QTcpSocket* socket)
+    {
+        socket->write(rawReply);
+        auto* timer = new QTimer(socket);
+        QObject::connect(timer, &QTimer::timeout, socket, [this, socket] {
+            if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * endlessPiece.size())
+                socket->write(endlessPiece);
+        });
+        timer->start(1);
     }
 
     QByteArray head(qsizetype announced) const
@@ -191,6 +212,10 @@ private slots:
     void silentTransferGivesUp_data();
     void silentTransferGivesUp();
     void slowButSteadyReplyArrives();
+    void readerSizeLimit_data();
+    void readerSizeLimit();
+    void replySizeLimit_data();
+    void replySizeLimit();
     void requestIsNeverSentTwice_data();
     void requestIsNeverSentTwice();
     void untrustedCertificateFails();
@@ -413,6 +438,123 @@ void TestPlatformHttp::slowButSteadyReplyArrives()
     QVERIFY(waitFor(outcome));
     QVERIFY(outcome.result.ok);
     QCOMPARE(outcome.result.body, QByteArray("r=2&ok=yes"));
+}
+
+void TestPlatformHttp::readerSizeLimit_data()
+{
+    // Read with a limit of 100 bytes: the body may have 100, and so may the heads and framing.
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<int>("progress");
+    QTest::addColumn<QByteArray>("body");
+    const auto complete = int(HttpResponseReader::Progress::Complete);
+    const auto tooLarge = int(HttpResponseReader::Progress::TooLarge);
+    const QByteArray full(100, 'x');
+    const QByteArray over(101, 'x');
+    const QByteArray lengthHead = "HTTP/1.1 200 OK\r\nContent-Length: ";
+    const QByteArray chunkedHead = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const QByteArray closeHead = "HTTP/1.1 200 OK\r\n\r\n";
+    QTest::newRow("length at the limit") << lengthHead + "100\r\n\r\n" + full << false << complete << full;
+    QTest::newRow("length beyond it, known from the head")
+        << lengthHead + "101\r\n\r\n" << false << tooLarge << QByteArray();
+    QTest::newRow("length far beyond it") << lengthHead + "99999999999999\r\n\r\n" + full << false << tooLarge
+                                          << QByteArray();
+    QTest::newRow("chunks up to the limit") << chunkedHead + "3c\r\n" + full.left(60) + "\r\n28\r\n" + full.left(40)
+                                                   + "\r\n0\r\n\r\n"
+                                            << false << complete << full;
+    QTest::newRow("chunks beyond it") << chunkedHead + "3c\r\n" + full.left(60) + "\r\n29\r\n" + over.left(41)
+                                             + "\r\n0\r\n\r\n"
+                                      << false << tooLarge << QByteArray();
+    QTest::newRow("chunks without an end") << chunkedHead + QByteArray("1\r\nx\r\n").repeated(101) << false << tooLarge
+                                           << QByteArray();
+    QTest::newRow("until the close, at the limit") << closeHead + full << true << complete << full;
+    QTest::newRow("until the close, beyond it") << closeHead + over << false << tooLarge << QByteArray();
+    QTest::newRow("head without an end") << "HTTP/1.1 200 OK\r\nX-Note: " + over << false << tooLarge << QByteArray();
+    QTest::newRow("chunk size line without an end")
+        << chunkedHead + "1;" + full << false << tooLarge << QByteArray();
+    QTest::newRow("interim responses without an end")
+        << QByteArray("HTTP/1.1 100 Continue\r\n\r\n").repeated(5) << false << tooLarge << QByteArray();
+}
+
+void TestPlatformHttp::readerSizeLimit()
+{
+    QFETCH(QByteArray, response);
+    QFETCH(bool, closed);
+    QFETCH(int, progress);
+    QFETCH(QByteArray, body);
+    // All at once and byte by byte: the limit shows at the same byte either way.
+    for (const qsizetype piece : {response.size(), qsizetype(1)}) {
+        HttpResponseReader reader(100);
+        for (qsizetype at = 0; at < response.size(); at += piece)
+            reader.take(QByteArrayView(response).sliced(at, qMin(piece, response.size() - at)));
+        if (closed)
+            reader.close();
+        QCOMPARE(int(reader.progress()), progress);
+        QCOMPARE(reader.body(), body);
+        if (reader.progress() == HttpResponseReader::Progress::TooLarge) {
+            QCOMPARE(reader.held(), 0);
+            reader.take(QByteArray(1000, 'x'));
+            QCOMPARE(reader.held(), 0);
+        }
+    }
+}
+
+void TestPlatformHttp::replySizeLimit_data()
+{
+    // Against a limit of 64 KiB; the endless replies go on for as long as the app reads them.
+    QTest::addColumn<QByteArray>("rawReply");
+    QTest::addColumn<QByteArray>("endlessPiece");
+    QTest::addColumn<bool>("isReply");
+    const qsizetype limit = 64 * 1024;
+    const QByteArray full(limit, 'x');
+    const QByteArray over(limit + 1, 'x');
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const auto chunk = [](const QByteArray& data) {
+        return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
+    };
+    const QByteArray untilClose = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+    QTest::newRow("length at the limit") << "HTTP/1.1 200 OK\r\nContent-Length: 65536\r\n\r\n" + full
+                                         << QByteArray() << true;
+    QTest::newRow("length beyond it") << "HTTP/1.1 200 OK\r\nContent-Length: 65537\r\n\r\n" + over << QByteArray()
+                                      << false;
+    QTest::newRow("a 300 MB length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 314572800\r\n\r\n")
+                                     << QByteArray(4096, 'x') << false;
+    QTest::newRow("chunks at the limit") << chunked + chunk(full.left(60000)) + chunk(full.mid(60000)) + "0\r\n\r\n"
+                                         << QByteArray() << true;
+    QTest::newRow("chunks beyond it") << chunked + chunk(over.left(60000)) + chunk(over.mid(60000)) + "0\r\n\r\n"
+                                      << QByteArray() << false;
+    QTest::newRow("chunks without an end") << chunked << chunk(QByteArray(4096, 'x')) << false;
+    QTest::newRow("until the close, at the limit") << untilClose + full << QByteArray() << true;
+    QTest::newRow("until the close, beyond it") << untilClose + over << QByteArray() << false;
+    QTest::newRow("until a close that never comes") << untilClose << QByteArray(4096, 'x') << false;
+}
+
+void TestPlatformHttp::replySizeLimit()
+{
+    QFETCH(QByteArray, rawReply);
+    QFETCH(QByteArray, endlessPiece);
+    QFETCH(bool, isReply);
+    const qint64 before = GeneralSettings::REPLY_LIMIT;
+    const auto restore = qScopeGuard([&] { GeneralSettings::REPLY_LIMIT = before; });
+    GeneralSettings::REPLY_LIMIT = 64 * 1024;
+
+    TinyHttpServer server;
+    server.rawReply = rawReply;
+    server.endlessPiece = endlessPiece;
+    server.behaviour = endlessPiece.isEmpty() ? TinyHttpServer::Behaviour::Answer : TinyHttpServer::Behaviour::Endless;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QtHttpTransport transport;
+    Outcome outcome;
+    send(transport, "POST", server, outcome);
+    QVERIFY2(waitFor(outcome), "a reply beyond the limit must end there");
+    QCOMPARE(outcome.result.ok, isReply);
+    QCOMPARE(outcome.result.body, isReply ? QByteArray(64 * 1024, 'x') : QByteArray());
+    if (!isReply) {
+        QCOMPARE(outcome.result.status, 200);
+        // The app let go of the connection (the endless senders never close), so nothing more of
+        // the reply comes or is kept.
+        QTRY_COMPARE(server.ended, 1);
+    }
 }
 
 void TestPlatformHttp::requestIsNeverSentTwice_data()

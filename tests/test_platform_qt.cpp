@@ -49,6 +49,8 @@ private slots:
     void plainStoreWritesThrough();
     void plainStoreFollowsTheEnvironment();
     void plainStoreRefusesThePassword();
+    void plainStoreIsItsOwnersAlone_data();
+    void plainStoreIsItsOwnersAlone();
     void clockTimersFireInOrder();
     void clockFramesStopWithTheirListeners();
     void backKeyIsAlwaysTaken_data();
@@ -124,6 +126,46 @@ void TestPlatformQt::plainStoreRefusesThePassword()
     QFile file(store.fileName());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(!file.readAll().contains("gizli-parola"));
+}
+
+void TestPlatformQt::plainStoreIsItsOwnersAlone_data()
+{
+    QTest::addColumn<int>("before");   // the mode of the file found at the start; -1: none
+    QTest::newRow("a new file") << -1;
+    QTest::newRow("a file readable by all") << 0644;
+    QTest::newRow("a file writable by all") << 0666;
+}
+
+void TestPlatformQt::plainStoreIsItsOwnersAlone()
+{
+    QFETCH(int, before);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("com.quenlad.zuk.ini");
+    const auto mode = [&path] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    // The umask of a usual session, which would leave a new file readable by all.
+    const mode_t umaskBefore = ::umask(022);
+    const auto restore = qScopeGuard([umaskBefore] { ::umask(umaskBefore); });
+    if (before >= 0) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nuser_object_id=10000000146\n");
+        file.close();
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(before)) == 0);
+    }
+
+    QtKeyValueStore store(dir.path());
+    if (before >= 0) {
+        QCOMPARE(mode(), 0600);
+        QCOMPARE(store.value("user_object_id"), std::optional<QString>("10000000146"));
+    }
+    store.setValue("user_object_id", "12345678901");
+    QCOMPARE(mode(), 0600);
+    store.setValue("note", "Ayşe");   // the file replaced again
+    QCOMPARE(mode(), 0600);
+    QCOMPARE(QtKeyValueStore(dir.path()).value("user_object_id"), std::optional<QString>("12345678901"));
 }
 
 void TestPlatformQt::clockTimersFireInOrder()

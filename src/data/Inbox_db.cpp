@@ -1,6 +1,7 @@
 #include "data/Inbox_db.h"
 #include "data/Holders.h"
 #include "net/service/ServiceReply.h"
+#include "utils/FormatUtil.h"
 #include <QPair>
 #include <cmath>
 
@@ -52,7 +53,7 @@ double Inbox_db::readUnreadCounts(const QString& reply)
         contact.count = 0;
     double total = 0;
     for (const ReplyRecord& record : ServiceReply::records(reply)) {
-        const double unread = record.number(1);
+        const double unread = FormatUtil::readCount(record.field(1));
         for (InboxContact& contact : new_ar)
             if (contact.id == record.field(0))
                 contact.count = unread;

@@ -28,8 +28,8 @@ public:
 
     // Reads a "checkinbox" reply (no status codes): records "<office id>~<unread count>". Every
     // office of new_ar starts at 0 and takes the count of the last record with its id (compared as
-    // text; a count that is no number is kept as NaN). Returns the total of the records' counts,
-    // those that are no number left out, for the inbox badge.
+    // text; a count read by FormatUtil::readCount, so one that is no whole number up to 2^53 is
+    // kept as NaN). Returns the total of the records' counts, the NaNs left out, for the inbox badge.
     static double readUnreadCounts(const QString& reply);
 
     // The name of the first office whose id is this text; empty when there is none.

@@ -1,7 +1,9 @@
 #include "data/Menu_db.h"
 #include "data/Holders.h"
+#include "utils/FormatUtil.h"
 #include <QPair>
 #include <QString>
+#include <limits>
 
 namespace {
 const Holders::Registration registration(&Menu_db::reset);
@@ -45,7 +47,7 @@ void Menu_db::setCount(int id, double count)
 {
     const qsizetype index = indexOf(id);
     if (index >= 0)
-        list_ar[index].count = count;
+        list_ar[index].count = FormatUtil::isCount(count) ? count : std::numeric_limits<double>::quiet_NaN();
 }
 
 void Menu_db::reset() { list_ar = builtInEntries(); }

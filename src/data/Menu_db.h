@@ -13,7 +13,9 @@ public:
 
     // The index in list_ar of the first entry with this id, or -1.
     static qsizetype indexOf(int id);
-    // Sets the badge of the first entry with this id; nothing when there is none.
+    // Sets the badge of the first entry with this id; nothing when there is none. A value that is
+    // no count (FormatUtil::isCount: a fraction, one beyond 2^53, no number) is kept as NaN, which
+    // shows no badge: a badge only ever shows plain digits.
     static void setCount(int id, double count);
 
     static void reset();

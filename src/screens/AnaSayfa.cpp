@@ -293,7 +293,7 @@ void AnaSayfa::notificationServiceStart()
     chainRequest(
         pairs,
         [this](const QString& reply) {
-            const double count = FormatUtil::readNumber(reply);
+            const double count = FormatUtil::readCount(reply);
             if (!std::isnan(count))
                 Menu_db::setCount(NOTIFICATION_ENTRY, count);
             updateData();

@@ -16,6 +16,7 @@ QString GeneralSettings::PUSH_APP_ID;
 QString GeneralSettings::PUSH_SENDER;
 QString GeneralSettings::STORE_ID;
 bool GeneralSettings::PUSH_RUNNING;
+qint64 GeneralSettings::REPLY_LIMIT;
 
 void GeneralSettings::reset()
 {
@@ -34,6 +35,7 @@ void GeneralSettings::reset()
     PUSH_SENDER = QStringLiteral(ZUK_PUSH_SENDER);
     STORE_ID = QStringLiteral(ZUK_STORE_ID);
     PUSH_RUNNING = false;
+    REPLY_LIMIT = DEFAULT_REPLY_LIMIT;
 }
 
 // The start values are written once, in reset(), and applied when the program loads.

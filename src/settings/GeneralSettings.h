@@ -24,6 +24,11 @@ public:
     static QString STORE_ID;          // the app's store identifier, for the rating prompt
     static bool PUSH_RUNNING;         // the shell started the push client (push supported and available)
 
+    // The most bytes of a reply's body the HTTP layer takes, far above any real reply; a reply
+    // beyond it is a transport failure. Read when a request starts.
+    static constexpr qint64 DEFAULT_REPLY_LIMIT = qint64(32) * 1024 * 1024;
+    static qint64 REPLY_LIMIT;
+
     // Back to the values the program starts with.
     static void reset();
 };

@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -93,6 +95,44 @@ long long decimalMagnitude(const std::string& s)
             exponent = -exponent;
     }
     return integerDigits - (long long)first - 1 + exponent;
+}
+
+// The size of a decimal number in the grammar above when it is exactly a whole number of at most
+// FormatUtil::MAX_COUNT, read from its digits rather than from the double it rounds to (which
+// would take 9007199254740993 for 9007199254740992, and 3.0000000000000001 for 3).
+std::optional<std::uint64_t> exactCount(const std::string& s)
+{
+    const size_t signLength = (s[0] == '+' || s[0] == '-') ? 1 : 0;
+    const size_t e = s.find_first_of("eE");
+    std::string mantissa = s.substr(signLength, e == std::string::npos ? std::string::npos : e - signLength);
+    const size_t point = mantissa.find('.');
+    long long pointAt = point == std::string::npos ? (long long)mantissa.size() : (long long)point;
+    if (point != std::string::npos)
+        mantissa.erase(point, 1);
+    const size_t first = mantissa.find_first_not_of('0');
+    if (first == std::string::npos)
+        return 0;
+    const size_t last = mantissa.find_last_not_of('0');
+    if (e != std::string::npos) {
+        size_t j = e + 1;
+        const bool negative = s[j] == '-';
+        if (s[j] == '+' || s[j] == '-')
+            ++j;
+        // An exponent saturates beyond any length a text can have, so the verdict stays exact.
+        long long exponent = 0;
+        for (; j < s.size() && exponent < 1000000000000000LL; ++j)
+            exponent = exponent * 10 + (s[j] - '0');
+        pointAt += negative ? -exponent : exponent;
+    }
+    // The digit at index i of the mantissa counts 10 to the power pointAt - 1 - i.
+    if ((long long)last >= pointAt || pointAt - (long long)first > 16)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (long long i = (long long)first; i < pointAt; ++i)
+        value = value * 10 + (i <= (long long)last ? std::uint64_t(mantissa[size_t(i)] - '0') : 0);
+    if (value > std::uint64_t(FormatUtil::MAX_COUNT))   // compared whole: 2^53 + 1 is no double
+        return std::nullopt;
+    return value;
 }
 
 // A whole number from 10^21 up written out in full: its shortest round-trip digits followed by as
@@ -353,4 +393,20 @@ double FormatUtil::readNumber(const QString& text)
         return std::numeric_limits<double>::quiet_NaN();
     }
     return negative ? -value : value;
+}
+
+bool FormatUtil::isCount(double value) { return std::fabs(value) <= MAX_COUNT && std::floor(value) == value; }
+
+double FormatUtil::readCount(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return 0;
+    const std::string s = trimmed.toStdString();
+    if (!isDecimalNumber(s))
+        return std::numeric_limits<double>::quiet_NaN();
+    const std::optional<std::uint64_t> count = exactCount(s);
+    if (!count)
+        return std::numeric_limits<double>::quiet_NaN();
+    return s[0] == '-' ? -double(*count) : double(*count);
 }

@@ -47,4 +47,16 @@ public:
     // A text read as a decimal number: the empty text is 0, a text that is no number is NaN.
     // Blanks around the number are allowed.
     static double readNumber(const QString& text);
+
+    // The largest count: 2^53, up to which a double holds every whole number, so that every count
+    // shows in plain digits.
+    static constexpr double MAX_COUNT = 9007199254740992.0;
+
+    // A whole number no larger than MAX_COUNT either way.
+    static bool isCount(double value);
+
+    // A text read as a count (a badge, a number of unread messages): as readNumber reads it, and
+    // NaN, as for a text that is no number, unless it is exactly a whole number no larger than
+    // MAX_COUNT either way ("3.0" and "1e3" are, "3.5", "1e308" and "9007199254740993" are not).
+    static double readCount(const QString& text);
 };

@@ -1,127 +1,11 @@
 #include "platform/qt/QtHttpTransport.h"
+#include "platform/qt/HttpResponseReader.h"
+#include "settings/GeneralSettings.h"
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
 
 namespace {
-using Result = HttpTransport::Result;
-
-enum class Progress { Incomplete, Complete, Malformed };
-
-// How far the bytes received so far go towards a whole response.
-struct ResponseSoFar {
-    Progress progress = Progress::Incomplete;
-    int status = 0;   // of the final response, once its head is in
-    QByteArray body;  // once complete
-};
-
-// A chunked body from `at` on. With `body`, the chunks are joined into it; without, they are only
-// looked over, which is cheap enough to do on every arrival of bytes.
-Progress readChunked(const QByteArray& in, qsizetype at, QByteArray* body)
-{
-    for (;;) {
-        const qsizetype lineEnd = in.indexOf("\r\n", at);
-        if (lineEnd < 0)
-            return Progress::Incomplete;
-        QByteArray sizeField = in.mid(at, lineEnd - at);
-        if (const qsizetype extensions = sizeField.indexOf(';'); extensions >= 0)
-            sizeField.truncate(extensions);
-        bool valid = false;
-        const qlonglong size = sizeField.trimmed().toLongLong(&valid, 16);
-        if (!valid || size < 0)
-            return Progress::Malformed;
-        at = lineEnd + 2;
-        if (size == 0) {
-            // Trailer fields, if any, then the empty line that ends the message.
-            for (;;) {
-                const qsizetype end = in.indexOf("\r\n", at);
-                if (end < 0)
-                    return Progress::Incomplete;
-                if (end == at)
-                    return Progress::Complete;
-                at = end + 2;
-            }
-        }
-        if (in.size() - at - 2 < size)
-            return Progress::Incomplete;
-        if (in.at(at + size) != '\r' || in.at(at + size + 1) != '\n')
-            return Progress::Malformed;
-        if (body)
-            body->append(in.constData() + at, size);
-        at += size + 2;
-    }
-}
-
-// The response in `in`, as far as it has come; `closed`: the server has closed the connection,
-// which ends a body that has neither a length nor chunks.
-ResponseSoFar readResponse(const QByteArray& in, bool closed)
-{
-    ResponseSoFar response;
-    qsizetype at = 0;
-    for (;;) {
-        const qsizetype headEnd = in.indexOf("\r\n\r\n", at);
-        if (headEnd < 0)
-            return response;
-        const QList<QByteArray> lines = in.mid(at, headEnd - at).split('\n');
-        const QList<QByteArray> statusLine = lines.first().trimmed().split(' ');
-        bool numeric = false;
-        const int status = statusLine.size() >= 2 && statusLine[0].startsWith("HTTP/1.") && statusLine[1].size() == 3
-                               ? statusLine[1].toInt(&numeric)
-                               : 0;
-        if (!numeric || status < 100) {
-            response.progress = Progress::Malformed;
-            return response;
-        }
-        const qsizetype bodyStart = headEnd + 4;
-        if (status < 200) {   // an interim response: the final one follows
-            at = bodyStart;
-            continue;
-        }
-        response.status = status;
-
-        qint64 length = -1;
-        QByteArray transferCoding;
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const qsizetype colon = lines[i].indexOf(':');
-            if (colon <= 0) {
-                response.progress = Progress::Malformed;
-                return response;
-            }
-            const QByteArray name = lines[i].left(colon).trimmed().toLower();
-            const QByteArray value = lines[i].mid(colon + 1).trimmed();
-            if (name == "transfer-encoding") {
-                transferCoding = value.toLower().split(',').last().trimmed();
-            } else if (name == "content-length") {
-                bool valid = false;
-                const qint64 announced = value.toLongLong(&valid);
-                if (!valid || announced < 0 || (length >= 0 && announced != length)) {
-                    response.progress = Progress::Malformed;
-                    return response;
-                }
-                length = announced;
-            }
-        }
-
-        if (status == 204 || status == 304) {
-            response.progress = Progress::Complete;
-        } else if (!transferCoding.isEmpty()) {
-            // Only chunks: the request asked for no content coding.
-            response.progress = transferCoding == "chunked" ? readChunked(in, bodyStart, nullptr) : Progress::Malformed;
-            if (response.progress == Progress::Complete)
-                readChunked(in, bodyStart, &response.body);
-        } else if (length >= 0) {
-            if (in.size() - bodyStart >= length) {
-                response.progress = Progress::Complete;
-                response.body = in.mid(bodyStart, length);
-            }
-        } else if (closed) {
-            response.progress = Progress::Complete;
-            response.body = in.mid(bodyStart);
-        }
-        return response;
-    }
-}
-
 QByteArray requestTarget(const QUrl& url)
 {
     QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
@@ -148,8 +32,8 @@ QByteArray hostField(const QUrl& url)
 // on it make.
 class Exchange : public QObject {
 public:
-    Exchange(QObject* owner, std::chrono::milliseconds silenceLimit, HttpTransport::Done done)
-        : QObject(owner), m_done(std::move(done))
+    Exchange(QObject* owner, std::chrono::milliseconds silenceLimit, qint64 sizeLimit, HttpTransport::Done done)
+        : QObject(owner), m_done(std::move(done)), m_reader(sizeLimit)
     {
         m_silence.setSingleShot(true);
         m_silence.setInterval(silenceLimit);
@@ -197,29 +81,30 @@ private:
     {
         if (m_finished)
             return;
-        m_received += m_socket->readAll();
-        ResponseSoFar response = readResponse(m_received, closed);
-        m_status = response.status;
-        if (response.progress == Progress::Complete) {
-            Result result;
-            result.status = response.status;
-            result.ok = response.status >= 200 && response.status <= 299;
+        HttpResponseReader::Progress progress = m_reader.take(m_socket->readAll());
+        if (closed)
+            progress = m_reader.close();
+        m_status = m_reader.status();
+        if (progress == HttpResponseReader::Progress::Complete) {
+            HttpTransport::Result result;
+            result.status = m_status;
+            result.ok = m_status >= 200 && m_status <= 299;
             if (result.ok)
-                result.body = std::move(response.body);
+                result.body = m_reader.takeBody();
             finish(result);
-        } else if (response.progress == Progress::Malformed || closed) {
+        } else if (progress != HttpResponseReader::Progress::Incomplete || closed) {
             fail();
         }
     }
 
     void fail()
     {
-        Result result;
+        HttpTransport::Result result;
         result.status = m_status;
         finish(result);
     }
 
-    void finish(const Result& result)
+    void finish(const HttpTransport::Result& result)
     {
         if (m_finished)
             return;
@@ -245,7 +130,7 @@ private:
     HttpTransport::Done m_done;
     QTcpSocket* m_socket = nullptr;
     QTimer m_silence;
-    QByteArray m_received;
+    HttpResponseReader m_reader;
     int m_status = 0;
     bool m_finished = false;
 };
@@ -272,6 +157,6 @@ void QtHttpTransport::send(const QUrl& url, const QByteArray& method, const QByt
 {
     const QByteArray request = method + ' ' + requestTarget(url) + " HTTP/1.1\r\nHost: " + hostField(url) + "\r\n"
                                + headers + "Connection: close\r\n\r\n" + body;
-    auto* exchange = new Exchange(&m_exchanges, m_silenceLimit, std::move(done));
+    auto* exchange = new Exchange(&m_exchanges, m_silenceLimit, GeneralSettings::REPLY_LIMIT, std::move(done));
     exchange->start(url, request);
 }

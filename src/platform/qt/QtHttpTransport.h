@@ -12,6 +12,10 @@
 //   front of it is not data. Redirects are not followed.
 // - A transfer that stays silent, no byte either way, for the silence limit is given up as a
 //   failure.
+// - A reply is held to a size (GeneralSettings::REPLY_LIMIT, read when the request starts): a
+//   body beyond it, announced or arriving, is a failure the moment it shows, and what had come of
+//   it is dropped with the connection. A body that never ends, in chunks or until a close, ends
+//   there too; the silence limit alone would let a reply that trickles in keep growing for ever.
 // - A request is sent once. When its connection closes before the whole response has come, that
 //   is a failure and the request is not sent again: the service may already have acted on it.
 //   (Qt Network's own HTTP stack resends a request, a POST included, on a new connection when the

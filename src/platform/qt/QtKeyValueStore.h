@@ -5,7 +5,8 @@
 
 // The plain store "com.quenlad.zuk": an INI file in the user's configuration folder, or in the
 // folder named by the environment variable ZUK_STORE_DIR (a demo run or a test keeps its own).
-// Every write reaches the file at once.
+// Every write reaches the file at once. The file is readable and writable by its owner only
+// (0600), and one found readable by others is tightened when the store opens.
 //
 // It never holds the member's password: that belongs to the protected store, and a write of it
 // here is refused.
