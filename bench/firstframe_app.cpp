@@ -9,7 +9,7 @@
 #include "platform/display/Stage.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/StartupWarmUp.h"
-#include "screens/Screen.h"
+#include "objects/Screen.h"
 #include "utils/AppSharedObject.h"
 #include <QApplication>
 #include <QGraphicsView>

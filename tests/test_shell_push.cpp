@@ -13,7 +13,7 @@
 #include "data/User_db.h"
 #include "data/Uyari_db.h"
 #include "events/NavigationEvent.h"
-#include "screens/Screen.h"
+#include "objects/Screen.h"
 #include "settings/GeneralSettings.h"
 #include "support/TestApp.h"
 #include "support/TestPlatform.h"

@@ -7,7 +7,7 @@
 #include "data/User_db.h"
 #include "platform/display/Stage.h"
 #include "platform/qt/QtAppLifecycle.h"
-#include "screens/Screen.h"
+#include "objects/Screen.h"
 #include "support/TestApp.h"
 #include "support/TestPlatform.h"
 #include "utils/AppSharedObject.h"

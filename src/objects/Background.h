@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/Screen.h"
+#include "objects/Screen.h"
 
 // The white full-screen page at the bottom of the screen stack, behind every screen.
 class Background : public Screen {

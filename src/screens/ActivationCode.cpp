@@ -70,7 +70,7 @@ void ActivationCode::gonderClick()
                 [this](const QString& reply) { return gonderReply(reply); });
 }
 
-Screen::AfterReply ActivationCode::gonderReply(const QString& reply)
+ServiceScreen::AfterReply ActivationCode::gonderReply(const QString& reply)
 {
     if (reply == QLatin1String("r=s")) {
         closeAfterMessage(QStringLiteral("Az önce E-Posta adresinize bir aktivasyon linki gönderdik. Uygulamayı "

@@ -44,7 +44,7 @@ void removeWarningsEntry()
 }
 }  // namespace
 
-AnaSayfa::AnaSayfa() : Screen(QStringLiteral("AnaSayfa")) {}
+AnaSayfa::AnaSayfa() : ServiceScreen(QStringLiteral("AnaSayfa")) {}
 
 void AnaSayfa::addedToStage()
 {

@@ -1,6 +1,6 @@
 #pragma once
 #include "net/service/PhpData.h"
-#include "screens/Screen.h"
+#include "screens/ServiceScreen.h"
 
 class Event;
 class MenuList;
@@ -9,7 +9,7 @@ class MenuList;
 // badges. While the member's profile is marked for reloading, an opening runs the start-up chain:
 // profile, contacts, certificates, surveys, unread messages, notifications, then the end, each
 // request sent when the one before has been answered or has failed.
-class AnaSayfa : public Screen {
+class AnaSayfa : public ServiceScreen {
     Q_OBJECT
 public:
     AnaSayfa();

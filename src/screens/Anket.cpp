@@ -16,7 +16,7 @@
 #include "utils/Dialogs.h"
 #include "utils/ScreenFrame.h"
 
-Anket::Anket() : Screen(QStringLiteral("Anket")) {}
+Anket::Anket() : ServiceScreen(QStringLiteral("Anket")) {}
 
 Anket::~Anket() = default;
 

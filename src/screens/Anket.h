@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/Screen.h"
+#include "screens/ServiceScreen.h"
 
 class AnketList;
 class EmptyState;
@@ -8,7 +8,7 @@ class Spinner;
 // The survey list "Anketler": fetched again at every opening, one row per open survey, and the
 // surveys tile's badge kept equal to their number. A tapped survey opens its pages in place of
 // the list.
-class Anket : public Screen {
+class Anket : public ServiceScreen {
     Q_OBJECT
 public:
     static inline const QString TITLE = QStringLiteral("Anketler");

@@ -17,7 +17,7 @@ const QColor LINE_COLOUR(0xCC, 0xCC, 0xCC);
 const QColor DOT_COLOUR(0x99, 0x99, 0x99);
 }  // namespace
 
-AnketOku::AnketOku() : Screen(QStringLiteral("AnketOku")) {}
+AnketOku::AnketOku() : ServiceScreen(QStringLiteral("AnketOku")) {}
 
 AnketOku::~AnketOku() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "data/AnketRecord.h"
-#include "screens/Screen.h"
+#include "screens/ServiceScreen.h"
 
 class AnketSoru;
 class DisplayObject;
@@ -14,7 +14,7 @@ class TextLabel;
 //
 // The survey is copied when the pages open: a survey list that arrives later replaces the list
 // the tap was made in, and must not change the name shown or the survey the answers go to.
-class AnketOku : public Screen {
+class AnketOku : public ServiceScreen {
     Q_OBJECT
 public:
     static inline const QString TITLE = QStringLiteral("Anketler");

@@ -48,7 +48,7 @@ AnketSoruRecord* currentQuestion()
 }
 }  // namespace
 
-AnketSoru::AnketSoru() : Screen(QStringLiteral("AnketSoru")) {}
+AnketSoru::AnketSoru() : ServiceScreen(QStringLiteral("AnketSoru")) {}
 
 AnketSoru::~AnketSoru() = default;
 

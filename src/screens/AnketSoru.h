@@ -1,6 +1,6 @@
 #pragma once
 #include "data/AnketRecord.h"
-#include "screens/Screen.h"
+#include "screens/ServiceScreen.h"
 #include <QList>
 
 class Asset;
@@ -18,7 +18,7 @@ class TextLabel;
 // every page, its foot at the screen height less (M + 40 - L), M being an option mark's height
 // and L one line of the question; the question stands above it, and runs up when it is taller
 // than the room there.
-class AnketSoru : public Screen {
+class AnketSoru : public ServiceScreen {
     Q_OBJECT
 public:
     static inline const QString NEXT = QStringLiteral("next");

@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/Screen.h"
+#include "objects/Screen.h"
 
 // The maintenance notice: one centred text on the app's background, shown alone when the service
 // says it is under maintenance, until the app starts again or returns after a long pause.

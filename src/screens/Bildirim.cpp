@@ -27,7 +27,7 @@ double badge()
 }
 }  // namespace
 
-Bildirim::Bildirim() : Screen(QStringLiteral("Bildirim")) {}
+Bildirim::Bildirim() : ServiceScreen(QStringLiteral("Bildirim")) {}
 
 Bildirim::~Bildirim() = default;
 

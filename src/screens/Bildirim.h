@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/Screen.h"
+#include "screens/ServiceScreen.h"
 
 class BildirimList;
 class EmptyState;
@@ -9,7 +9,7 @@ class Spinner;
 // group, the new ones bold, each opening its link where it has one. Every opening asks the
 // service again; while the list is marked for reloading the member sees the spinner and hears
 // of a failure, otherwise the held list shows at once and is reloaded behind it.
-class Bildirim : public Screen {
+class Bildirim : public ServiceScreen {
     Q_OBJECT
 public:
     Bildirim();

@@ -16,7 +16,7 @@
 #include "utils/Dialogs.h"
 #include "utils/ScreenFrame.h"
 
-Etkinlik::Etkinlik() : Screen(QStringLiteral("Etkinlik")) {}
+Etkinlik::Etkinlik() : ServiceScreen(QStringLiteral("Etkinlik")) {}
 
 void Etkinlik::addedToStage()
 {

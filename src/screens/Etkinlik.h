@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/Screen.h"
+#include "screens/ServiceScreen.h"
 
 class EmptyState;
 class EtkinlikGecmisList;
@@ -17,7 +17,7 @@ class TextLabel;
 // the state of the view it is in. Within one opening a reply is read whenever it comes, the last
 // to arrive deciding: one for the view not shown fills its holder and its hidden list only. A
 // reply that comes after its opening ended is dropped.
-class Etkinlik : public Screen {
+class Etkinlik : public ServiceScreen {
     Q_OBJECT
 public:
     Etkinlik();

@@ -10,7 +10,7 @@
 #include "settings/GeneralSettings.h"
 #include "utils/ScreenFrame.h"
 
-EtkinlikOku::EtkinlikOku() : Screen(QStringLiteral("EtkinlikOku")) {}
+EtkinlikOku::EtkinlikOku() : ServiceScreen(QStringLiteral("EtkinlikOku")) {}
 
 void EtkinlikOku::addedToStage()
 {

@@ -1,6 +1,6 @@
 #pragma once
 #include "data/EtkinlikRecord.h"
-#include "screens/Screen.h"
+#include "screens/ServiceScreen.h"
 
 class EtkinlikOkuList;
 
@@ -11,7 +11,7 @@ class EtkinlikOkuList;
 // the body built from that copy. Choices step the copy and are written back into the list while
 // it still holds the event; back posts the last choice of this opening's body. An answer that
 // comes after its opening ended is dropped.
-class EtkinlikOku : public Screen {
+class EtkinlikOku : public ServiceScreen {
     Q_OBJECT
 public:
     EtkinlikOku();

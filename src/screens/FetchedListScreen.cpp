@@ -8,7 +8,7 @@
 
 FetchedListScreen::FetchedListScreen(const QString& name, const QString& title, const QString& emptyText,
                                      ListView* list)
-    : Screen(name), m_list(list), m_title(title), m_emptyText(emptyText)
+    : ServiceScreen(name), m_list(list), m_title(title), m_emptyText(emptyText)
 {
     addChild(m_list);
     m_list->disposeTemporarily();

@@ -1,6 +1,6 @@
 #pragma once
 #include "net/service/PhpData.h"
-#include "screens/Screen.h"
+#include "screens/ServiceScreen.h"
 
 class EmptyState;
 class ListView;
@@ -15,7 +15,7 @@ class Spinner;
 // failure stops the spinner and shows the connection message, and the flag stays set, so the
 // next opening fetches again. Every reply that arrives is applied, also to a hidden screen and
 // also when a second opening sent a second request.
-class FetchedListScreen : public Screen {
+class FetchedListScreen : public ServiceScreen {
     Q_OBJECT
 public:
     void initialize() override;

@@ -57,7 +57,7 @@ void Forgot::girisClick()
                 [this](const QString& reply) { return forgotReply(reply); });
 }
 
-Screen::AfterReply Forgot::forgotReply(const QString& reply)
+ServiceScreen::AfterReply Forgot::forgotReply(const QString& reply)
 {
     if (reply == QLatin1String("r=s")) {
         closeAfterMessage(QStringLiteral("Parolanız E-Posta adresine gönderildi."));

@@ -21,7 +21,7 @@ constexpr qreal BOX_HEIGHT = 100;
 constexpr qreal BUTTON_HEIGHT = 90;
 }  // namespace
 
-FormScreen::FormScreen(const QString& name, const QString& screenView) : Screen(name), m_screenView(screenView) {}
+FormScreen::FormScreen(const QString& name, const QString& screenView) : ServiceScreen(name), m_screenView(screenView) {}
 
 FormScreen::~FormScreen() = default;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/Screen.h"
+#include "screens/ServiceScreen.h"
 #include "utils/FormField.h"
 #include <QColor>
 #include <memory>
@@ -12,7 +12,7 @@ class TextLabel;
 // login and password-change pages. It keeps its fields, hides and shows their native inputs with
 // the page and its wait overlay, empties them on every opening, and lays out the boxes, the button
 // and the grey hint below them the same way on every form.
-class FormScreen : public Screen {
+class FormScreen : public ServiceScreen {
     Q_OBJECT
 public:
     // screenView: the name the analytics service hears at each opening; empty for none.

@@ -32,7 +32,7 @@ constexpr qreal OFFER_HEIGHT = 80;   // the update offer's tap area, at the bott
 constexpr qreal OFFER_MARGIN = 10;   // below it
 }  // namespace
 
-Hesabim::Hesabim() : Screen(QStringLiteral("Hesabim")) {}
+Hesabim::Hesabim() : ServiceScreen(QStringLiteral("Hesabim")) {}
 
 Hesabim::~Hesabim() = default;
 

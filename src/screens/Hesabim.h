@@ -1,12 +1,12 @@
 #pragma once
-#include "screens/Screen.h"
+#include "screens/ServiceScreen.h"
 #include <QList>
 
 class TextLabel;
 
 // The member's account page: the profile as last loaded, read-only, with a request to the branch
 // to update it, the way to the password change, and logout.
-class Hesabim : public Screen {
+class Hesabim : public ServiceScreen {
     Q_OBJECT
 public:
     Hesabim();

@@ -521,7 +521,7 @@ ProjeBedelHesabi::Girdi HesapProjeBedel::girdi() const
     return g;
 }
 
-Screen::AfterReply HesapProjeBedel::phpSuccess(const QString& reply)
+ServiceScreen::AfterReply HesapProjeBedel::phpSuccess(const QString& reply)
 {
     // An empty reply (also what the client delivers when a hand-over failed) or one that is no
     // number is no fee rate: no fee is shown for it.

@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/Screen.h"
+#include "objects/Screen.h"
 
 class TextLabel;
 

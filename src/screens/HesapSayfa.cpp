@@ -16,7 +16,7 @@ const QColor FIELD_TEXT(0x30, 0x31, 0x31);
 constexpr int FIELD_MAX_CHARS = 30;
 }  // namespace
 
-HesapSayfa::HesapSayfa(const QString& name) : Screen(name) {}
+HesapSayfa::HesapSayfa(const QString& name) : ServiceScreen(name) {}
 
 HesapSayfa::~HesapSayfa() = default;
 

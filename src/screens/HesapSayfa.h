@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/display/NativeTextField.h"
-#include "screens/Screen.h"
+#include "screens/ServiceScreen.h"
 #include <memory>
 #include <vector>
 
@@ -11,7 +11,7 @@ class TextLabel;
 // value line under it and an underlined box behind both that takes the taps, and the page's
 // button. Its native fields float over the value lines of their blocks; the page hides them with
 // itself.
-class HesapSayfa : public Screen {
+class HesapSayfa : public ServiceScreen {
     Q_OBJECT
 public:
     explicit HesapSayfa(const QString& name);

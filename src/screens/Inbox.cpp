@@ -18,7 +18,7 @@
 #include "utils/Dialogs.h"
 #include "utils/ScreenFrame.h"
 
-Inbox::Inbox() : Screen(QStringLiteral("Inbox")) {}
+Inbox::Inbox() : ServiceScreen(QStringLiteral("Inbox")) {}
 
 Inbox::~Inbox() = default;
 

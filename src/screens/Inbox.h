@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/Screen.h"
+#include "screens/ServiceScreen.h"
 
 class Asset;
 class DisplayObject;
@@ -12,7 +12,7 @@ class TextLabel;
 // name: reloaded at every opening, one row per message with its read or unread look; or, without
 // any, the empty state with a button to write the first message. Each reply clears the opened
 // office's unread count and sets the home grid's messages badge to what is left unread.
-class Inbox : public Screen {
+class Inbox : public ServiceScreen {
     Q_OBJECT
 public:
     static inline const QString EMPTY_TEXT = QStringLiteral("Mesaj Listesi Boş");

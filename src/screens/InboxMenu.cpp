@@ -11,7 +11,7 @@
 #include "utils/CreateTextField.h"
 #include "utils/ScreenFrame.h"
 
-InboxMenu::InboxMenu() : Screen(QStringLiteral("InboxMenu")) {}
+InboxMenu::InboxMenu() : ServiceScreen(QStringLiteral("InboxMenu")) {}
 
 InboxMenu::~InboxMenu() = default;
 

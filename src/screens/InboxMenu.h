@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/Screen.h"
+#include "screens/ServiceScreen.h"
 
 class InboxMenuList;
 class TextLabel;
@@ -7,7 +7,7 @@ class TextLabel;
 // "İletişim": the chamber's offices as a grid of tiles with their unread badges, under a one-line
 // prompt. A tile opens the conversations with that office. The offices are the contacts the home
 // page loaded; when it could not, this screen asks for them at its next opening.
-class InboxMenu : public Screen {
+class InboxMenu : public ServiceScreen {
     Q_OBJECT
 public:
     InboxMenu();

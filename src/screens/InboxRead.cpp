@@ -22,7 +22,7 @@ namespace {
 constexpr qreal BOX_GAP = 20;   // design pixels between the header's boxes
 }  // namespace
 
-InboxRead::InboxRead() : Screen(QStringLiteral("InboxRead")) {}
+InboxRead::InboxRead() : ServiceScreen(QStringLiteral("InboxRead")) {}
 
 InboxRead::~InboxRead() = default;
 
@@ -180,7 +180,7 @@ void InboxRead::mesajGonder()
                 });
 }
 
-Screen::AfterReply InboxRead::sendMessageReply(const QString& reply, const QPointer<QObject>& sentFrom)
+ServiceScreen::AfterReply InboxRead::sendMessageReply(const QString& reply, const QPointer<QObject>& sentFrom)
 {
     const bool sent = reply == QLatin1String("r=s");
     if (!sentFrom) {

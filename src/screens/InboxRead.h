@@ -1,6 +1,6 @@
 #pragma once
 #include "data/InboxMessage.h"
-#include "screens/Screen.h"
+#include "screens/ServiceScreen.h"
 #include <QList>
 
 class InboxReadList;
@@ -16,7 +16,7 @@ class TextLabel;
 // belongs to the opening: a reply that belongs to an earlier opening, or comes after the thread
 // was left, would show or answer another conversation. An answer's outcome that
 // comes after the thread was left is told in its dialog, and nothing else changes.
-class InboxRead : public Screen {
+class InboxRead : public ServiceScreen {
     Q_OBJECT
 public:
     static inline const QString SEND_FAILED =

@@ -14,7 +14,7 @@
 #include "utils/Dialogs.h"
 #include "utils/ScreenFrame.h"
 
-Kurs::Kurs() : Screen(QStringLiteral("Kurs")) {}
+Kurs::Kurs() : ServiceScreen(QStringLiteral("Kurs")) {}
 
 void Kurs::addedToStage()
 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/Screen.h"
+#include "screens/ServiceScreen.h"
 
 class EmptyState;
 class KursList;
@@ -12,7 +12,7 @@ class TextLabel;
 // empty ("Henüz bir kurs yok.") or failed (the title bar and the button only). A reply that comes
 // late, even while the screen is hidden, is read all the same within the member's login: the last
 // to arrive decides.
-class Kurs : public Screen {
+class Kurs : public ServiceScreen {
     Q_OBJECT
 public:
     Kurs();

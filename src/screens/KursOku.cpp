@@ -7,7 +7,7 @@
 #include "screens/KursOkuList.h"
 #include "utils/ScreenFrame.h"
 
-KursOku::KursOku() : Screen(QStringLiteral("KursOku")) {}
+KursOku::KursOku() : ServiceScreen(QStringLiteral("KursOku")) {}
 
 void KursOku::addedToStage()
 {

@@ -1,6 +1,6 @@
 #pragma once
 #include "data/KursRecord.h"
-#include "screens/Screen.h"
+#include "screens/ServiceScreen.h"
 
 class KursOkuList;
 
@@ -9,7 +9,7 @@ class KursOkuList;
 // failure, silently) shows the body built from that copy; until then the screen is blank under
 // its title bar. A list fetched again meanwhile never changes the course shown, and an answer that
 // comes after its opening ended is dropped.
-class KursOku : public Screen {
+class KursOku : public ServiceScreen {
     Q_OBJECT
 public:
     KursOku();

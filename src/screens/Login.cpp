@@ -122,7 +122,7 @@ void Login::girisClick()
                 [this](const QString& reply) { return loginReply(reply); });
 }
 
-Screen::AfterReply Login::loginReply(const QString& reply)
+ServiceScreen::AfterReply Login::loginReply(const QString& reply)
 {
     if (reply == QLatin1String("r=2")) {
         NavigationEvent::send(this, NavigationId::LoginSuccess);

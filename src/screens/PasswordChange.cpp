@@ -76,7 +76,7 @@ void PasswordChange::gonderClick()
                 [this, password](const QString& reply) { return chpwdReply(reply, password); });
 }
 
-Screen::AfterReply PasswordChange::chpwdReply(const QString& reply, const QString& password)
+ServiceScreen::AfterReply PasswordChange::chpwdReply(const QString& reply, const QString& password)
 {
     if (reply != QLatin1String("r=s")) {
         Dialogs::alert(Dialogs::WARNING_TITLE,

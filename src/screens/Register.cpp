@@ -211,7 +211,7 @@ void Register::kayitClick()
                 [this](const QString& reply) { return registerReply(reply); });
 }
 
-Screen::AfterReply Register::registerReply(const QString& reply)
+ServiceScreen::AfterReply Register::registerReply(const QString& reply)
 {
     if (reply == QLatin1String("r=s")) {
         closeAfterMessage(QStringLiteral("E-Posta adresinize aktivasyon bağlantısı gönderildi. Aktivasyon "

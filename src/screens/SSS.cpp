@@ -23,7 +23,7 @@ constexpr qreal BUTTON_MARGIN = 20;        // from the bottom of the screen, wit
 constexpr qreal BUTTON_UNDER_TEXT = 100;   // below the empty state's text, without
 }  // namespace
 
-SSS::SSS() : Screen(QStringLiteral("SSS")) {}
+SSS::SSS() : ServiceScreen(QStringLiteral("SSS")) {}
 
 SSS::~SSS() = default;
 

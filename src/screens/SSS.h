@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/Screen.h"
+#include "screens/ServiceScreen.h"
 
 class EmptyState;
 class SSSList;
@@ -8,7 +8,7 @@ class Spinner;
 // The forum: the topics from the service, loaded on every opening, each opening its thread, and
 // the button that starts a new topic in the compose form. The button shows only once a list
 // reply has come: under the rows when there are topics, under the empty state otherwise.
-class SSS : public Screen {
+class SSS : public ServiceScreen {
     Q_OBJECT
 public:
     SSS();

@@ -13,7 +13,7 @@
 #include "utils/Dialogs.h"
 #include "utils/ScreenFrame.h"
 
-SSSOku::SSSOku() : Screen(QStringLiteral("SSSOku")) {}
+SSSOku::SSSOku() : ServiceScreen(QStringLiteral("SSSOku")) {}
 
 SSSOku::~SSSOku() = default;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/Screen.h"
+#include "screens/ServiceScreen.h"
 
 class ReplyBar;
 class SSSOkuList;
@@ -8,7 +8,7 @@ class Spinner;
 // The forum thread: the topic selected in the topic list with its answers, loaded on every
 // opening and again after every answer the service accepts, and the reply bar that answers the
 // topic. The thread keeps the topic it was opened with: the topic list may load again meanwhile.
-class SSSOku : public Screen {
+class SSSOku : public ServiceScreen {
     Q_OBJECT
 public:
     SSSOku();

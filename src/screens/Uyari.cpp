@@ -18,7 +18,7 @@ const QString NO_RECORD = QStringLiteral("r=x");
 const QString CLOSE = QStringLiteral("Kapat");
 }  // namespace
 
-Uyari::Uyari() : Screen(QStringLiteral("Uyari")) {}
+Uyari::Uyari() : ServiceScreen(QStringLiteral("Uyari")) {}
 
 Uyari::~Uyari() = default;
 

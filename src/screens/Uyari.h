@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/Screen.h"
+#include "screens/ServiceScreen.h"
 
 class EmptyState;
 class UyariList;
@@ -8,7 +8,7 @@ class UyariList;
 // this screen reads the "simitb" reply, the SİM card with a blinking alert in its last 29 days.
 // Every opening empties the cards and asks again; until the reply comes the body stays empty,
 // with no spinner.
-class Uyari : public Screen {
+class Uyari : public ServiceScreen {
     Q_OBJECT
 public:
     Uyari();

@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/Screen.h"
+#include "objects/Screen.h"
 
 // The start-up splash: the logo and "Yükleniyor.." on white, above every other screen until the
 // first screen opens.

@@ -1,7 +1,7 @@
 #pragma once
 #include "Main.h"
 #include "StartProject.h"
-#include "screens/Screen.h"
+#include "objects/Screen.h"
 #include "support/NavigationRecorder.h"
 #include "support/TestPlatform.h"
 #include <QString>

@@ -1,27 +1,12 @@
-#include "screens/Screen.h"
+#include "screens/ServiceScreen.h"
 #include "events/NavigationEvent.h"
-#include "events/NavigationId.h"
 #include "utils/Dialogs.h"
 
-Screen::Screen(const QString& name) : DisplayObject(name) {}
+ServiceScreen::ServiceScreen(const QString& name) : Screen(name) {}
 
-Screen::~Screen() = default;
+ServiceScreen::~ServiceScreen() = default;
 
-void Screen::initialize() { setVisible(true); }
-
-void Screen::disposeTemporarily()
-{
-    setInputsVisible(false);
-    setVisible(false);
-}
-
-void Screen::backClick()
-{
-    if (!m_closeId.isEmpty())
-        NavigationEvent::send(this, m_closeId);
-}
-
-void Screen::showInputs()
+void ServiceScreen::showInputs()
 {
     for (const QPointer<QObject>& life : std::as_const(m_waiting))
         if (life)
@@ -30,8 +15,8 @@ void Screen::showInputs()
         setInputsVisible(true);
 }
 
-void Screen::waitRequest(RequestOwner& owner, const QString& message, const PhpData::Pairs& pairs,
-                         std::function<AfterReply(const QString&)> onReply, std::function<void()> onFailure)
+void ServiceScreen::waitRequest(RequestOwner& owner, const QString& message, const PhpData::Pairs& pairs,
+                                std::function<AfterReply(const QString&)> onReply, std::function<void()> onFailure)
 {
     setInputsVisible(false);
     const int ticket = NavigationEvent::loaderOnFor(this, message);

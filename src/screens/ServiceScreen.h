@@ -1,36 +1,21 @@
 #pragma once
 #include "net/service/PhpData.h"
 #include "net/service/RequestOwner.h"
-#include "platform/display/DisplayObject.h"
+#include "objects/Screen.h"
 #include <QList>
 #include <QPointer>
 #include <functional>
 
-// What the shell asks of every screen of its stack. A screen builds its whole display once, when
-// it reaches the stage, and is then only shown and refilled (initialize), hidden
-// (disposeTemporarily) and stepped back through (backClick). Screens never call one another:
-// they send navigation ids, which the shell turns into these calls.
+// A screen that talks to the member service: the lives its requests belong to, and its one way to
+// send a request the member waits for.
 //
-// A screen with native inputs keeps them hidden whenever it is hidden or its wait overlay covers
-// it, and shows them again, with what was typed, once the overlay goes: the inputs float above
-// the whole display and would otherwise show over whatever screen lies on top.
-class Screen : public DisplayObject {
+// A screen with native inputs keeps them hidden while its wait overlay covers it, and shows them
+// again, with what was typed, once the overlay goes.
+class ServiceScreen : public Screen {
     Q_OBJECT
 public:
-    explicit Screen(const QString& name);
-    ~Screen() override;
-
-    // Shows the screen and loads or reloads what it shows.
-    virtual void initialize();
-    // Hides the screen and its inputs.
-    virtual void disposeTemporarily();
-    // The back key or the back arrow: steps back inside the screen where it has levels, and
-    // otherwise sends the screen's close id (nothing without one).
-    virtual void backClick();
-
-    // The id that closes the screen; the shell's table gives it.
-    QString closeId() const { return m_closeId; }
-    void setCloseId(const QString& id) { m_closeId = id; }
+    explicit ServiceScreen(const QString& name);
+    ~ServiceScreen() override;
 
     // What a reply handler wants done with the inputs once it has run.
     enum class AfterReply { ShowInputs, KeepInputsHidden };
@@ -51,13 +36,10 @@ protected:
     void waitRequest(RequestOwner& owner, const QString& message, const PhpData::Pairs& pairs,
                      std::function<AfterReply(const QString& reply)> onReply, std::function<void()> onFailure = {});
 
-    // Shows or hides the screen's native inputs; screens without any have nothing to do.
-    virtual void setInputsVisible(bool) {}
     // Brings the inputs back, but only over a screen that is shown and not waiting on a request.
     void showInputs();
 
 private:
-    QString m_closeId;
     // The lives of this screen's requests with their wait overlay up: the inputs stay hidden while
     // one of them still runs (a request of an ended life no longer holds them back).
     QList<QPointer<QObject>> m_waiting;
