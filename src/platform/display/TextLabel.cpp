@@ -282,6 +282,9 @@ void TextLabel::paintContent(QPainter* painter)
         visible &= painter->clipBoundingRect();
     if (visible.isEmpty())
         return;
+    // Accents and tails reach beyond their line's box: a line next to the view may show in it.
+    const qreal lineHeight = layout.lines.lineCount() > 0 ? layout.lines.lineAt(0).height() : 0;
+    visible.adjust(-lineHeight, -lineHeight, lineHeight, lineHeight);
     if (m_wrap || layout.lines.text().size() < LONG_TEXT || layout.lines.lineCount() != 1) {
         layout.lines.draw(painter, QPointF(dx, 0), {}, visible);
         return;
