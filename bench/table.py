@@ -141,6 +141,18 @@ def rows(runs):
     timed("Forum thread of 1,000 answers, build and paint", "BM_SSSOkuList_Build/1000", "BM_List_Build_Floor/1000",
           "≤ 50 ms", lambda a, f: a <= 50)
 
+    # A 10 MB text from the service where a member reads it, at 640 × 1136; the budget is absolute.
+    for what, name in (("forum answer", "BM_LongText_Answer"), ("notice", "BM_LongText_Notice"),
+                       ("forum topic title", "BM_LongText_Title")):
+        for kind, arg in (("one word", 0), ("with spaces", 1)):
+            label = f"10 MB {what}, {kind}: set, laid out and first painted"
+            run = find(runs, f"{name}/spaces:{arg}")
+            if not run or "error" in run:
+                add(label, None, None, None, "< 50 ms", "not run", "ms")
+                continue
+            a = ms(run)
+            add(label, a, None, None, "< 50 ms", "yes" if a < 50 else "NO", "ms")
+
     timed("200 course cards, build and paint", "BM_Cards_Build/200", "BM_Cards_Build_Floor/200",
           "≤ 2 × floor", lambda a, f: a <= 2 * f)
     for label, name, budget in (("One scroll frame of cards while pictures land", "BM_Cards_ScrollFrame", 8),

@@ -244,6 +244,16 @@ void FormatUtil::textLength(TextLabel* label, const QString& text, qreal maxWidt
 {
     if (!label)
         return;
+    // A text far longer than a line is cut within its beginning: the beginning is measured in
+    // place of the whole, and only when all of it fits with "..." is the rest looked at. The
+    // beginnings measured for the cut are the same either way.
+    constexpr qsizetype BEGINNING = 1000;
+    if (text.size() > 2 * BEGINNING) {
+        const QString beginning = text.left(text.at(BEGINNING - 1).isHighSurrogate() ? BEGINNING - 1 : BEGINNING);
+        textLength(label, beginning, maxWidth);
+        if (label->text() != beginning)
+            return;
+    }
     const QString dots = QStringLiteral("...");
     // Measured on one line: a wrapping label (as labels are made) would otherwise fold the text at
     // its own width and never reach the limit, and the text would wrap instead of being cut.
@@ -254,9 +264,11 @@ void FormatUtil::textLength(TextLabel* label, const QString& text, qreal maxWidt
         if (wrap)
             label->setWrap(true);
     });
-    // Cut points between characters; never inside a surrogate pair.
+    // Cut points between characters; never inside a surrogate pair. The label lays out no more
+    // than its limit of a text, and the cut lies within what it lays out.
     QList<qsizetype> cuts;
-    for (qsizetype i = 0; i < text.size(); ++i)
+    const qsizetype reach = qMin(text.size(), TextLabel::MAX_LAID_OUT);
+    for (qsizetype i = 0; i < reach; ++i)
         if (i == 0 || !text.at(i - 1).isHighSurrogate())
             cuts.append(i);
     // The first cut whose beginning with "..." no longer fits. A longer beginning is never

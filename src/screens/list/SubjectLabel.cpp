@@ -32,8 +32,22 @@ QString SubjectLabel::layoutText() const
         measure.setText(text);
         return measure.textWidth();
     };
+    const auto cutOf = [&](const QString& subject) {
+        return cut(subject, m_limit, widthOf, [&] { return hint(subject, font(), m_limit); });
+    };
+    // A subject far longer than a row is cut within its beginning, which is measured in place of
+    // the whole: the same beginnings are measured either way. Only when the cut would reach the
+    // beginning's end is the whole subject looked at.
+    constexpr qsizetype BEGINNING = 1000;
     const QString subject = text();
-    m_shown = cut(subject, m_limit, widthOf, [&] { return hint(subject, font(), m_limit); });
+    if (subject.size() > 2 * BEGINNING) {
+        const QString beginning = subject.left(subject.at(BEGINNING - 1).isHighSurrogate() ? BEGINNING - 1 : BEGINNING);
+        m_shown = cutOf(beginning);
+        if (!m_shown->endsWith(DOTS) || m_shown->size() - DOTS.size() >= beginning.size() - 2)
+            m_shown = cutOf(subject);
+    } else {
+        m_shown = cutOf(subject);
+    }
     m_shownFor = key;
     return *m_shown;
 }
