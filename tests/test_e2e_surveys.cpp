@@ -36,7 +36,7 @@ struct SurveyRoad : DemoRoad {
     {
         for (DisplayObject* child : home()->menuList()->list_mc->children()) {
             auto* clip = static_cast<MenuListClip*>(child);
-            if (Menu_db::list_ar.value(clip->bg_num).id == Anket_db::MENU_ENTRY)
+            if (Menu_db::list_ar.value(clip->bg_num).id == Menu_db::ANKET)
                 return clip->counter_mc->isVisible() ? clip->my_txt->text() : QString();
         }
         return QStringLiteral("(no tile)");
@@ -76,7 +76,7 @@ private slots:
         SurveyRoad road;
         QVERIFY(road.waitFor([&] { return road.gridDrawn(); }));
         QCOMPARE(road.surveyBadge(), QStringLiteral("4"));
-        QVERIFY(road.openTile(Anket_db::MENU_ENTRY));
+        QVERIFY(road.openTile(Menu_db::ANKET));
         QVERIFY(road.waitFor([&] { return road.listShown(4); }));
         road.savePicture(QStringLiteral("e2e_survey_list"));
 
@@ -98,7 +98,7 @@ private slots:
     {
         SurveyRoad road;
         QVERIFY(road.waitFor([&] { return road.gridDrawn(); }));
-        QVERIFY(road.openTile(Anket_db::MENU_ENTRY));
+        QVERIFY(road.openTile(Menu_db::ANKET));
         QVERIFY(road.waitFor([&] { return road.listShown(4); }));
         road.answer(QStringLiteral("Teknik Gezi Tercih Anketi"), QStringLiteral("cb"));
         QVERIFY(road.waitFor([&] { return road.dialogShown(QStringLiteral("Hata")); }));

@@ -186,7 +186,7 @@ void TestInbox::emptyReplies()
     App app;
     Inbox_db::new_ar[2].count = 4;
     Inbox_db::new_ar[0].count = 1;
-    Menu_db::setCount(Inbox::INBOX_ENTRY, 5);
+    Menu_db::setCount(Menu_db::INBOX, 5);
     app.platform.service.reply("inbox", reply);
     app.open(2);
     QVERIFY(app.emptyShown());
@@ -232,7 +232,7 @@ void TestInbox::unreadCounts()
     App app;
     for (int i = 0; i < counts.size(); ++i)
         Inbox_db::new_ar[i].count = counts.at(i);
-    Menu_db::setCount(Inbox::INBOX_ENTRY, 99);
+    Menu_db::setCount(Menu_db::INBOX, 99);
     app.platform.service.reply("inbox", messages(2));
     app.open(opened);
     for (int i = 0; i < after.size(); ++i) {
@@ -319,7 +319,7 @@ void TestInbox::transportFailure()
     app.open();
     const Rows before = app.records();
     Inbox_db::new_ar[0].count = 3;
-    Menu_db::setCount(Inbox::INBOX_ENTRY, 3);
+    Menu_db::setCount(Menu_db::INBOX, 3);
     app.back();
     app.platform.service.fail("inbox");
     app.open();

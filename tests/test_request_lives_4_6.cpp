@@ -131,7 +131,7 @@ struct App : SurveyTest {
     int posts() const { return int(platform.service.posts().size()); }
     bool loader() const { return shown(QStringLiteral("Loader")); }
     // The surveys tile's badge, as the home page holds it.
-    static int surveyBadge() { return int(Menu_db::list_ar.value(Menu_db::indexOf(Anket_db::MENU_ENTRY)).count); }
+    static int surveyBadge() { return int(Menu_db::list_ar.value(Menu_db::indexOf(Menu_db::ANKET)).count); }
 
     // Courses.
     Kurs* kurs() const { return screen<Kurs>(QStringLiteral("Kurs")); }
@@ -420,7 +420,7 @@ void surveyList(App& app, Step step)
     app.release(QStringLiteral("surveylist"), SURVEYS, step == Step::ReloginFailure);
     QVERIFY(Anket_db::list_ar.isEmpty());
     QCOMPARE(App::surveyBadge(), badge);
-    QCOMPARE(app.badge(Anket_db::MENU_ENTRY), QString());
+    QCOMPARE(app.badge(Menu_db::ANKET), QString());
     QVERIFY(!app.shown(QStringLiteral("Anket")));
     QVERIFY(!app.list()->anketList()->isVisible());
     QCOMPARE(app.dialogs(), dialogs);

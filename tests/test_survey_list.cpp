@@ -33,7 +33,7 @@ QList<AnketListClip*> rows(const Anket* screen)
 
 QRectF onStage(const DisplayObject* element) { return element->mapRectToScene(element->contentBounds()); }
 
-int surveyBadge() { return int(Menu_db::list_ar.value(Menu_db::indexOf(Anket_db::MENU_ENTRY)).count); }
+int surveyBadge() { return int(Menu_db::list_ar.value(Menu_db::indexOf(Menu_db::ANKET)).count); }
 }  // namespace
 
 class TestSurveyList : public QObject {
@@ -69,7 +69,7 @@ void TestSurveyList::replies()
     QFETCH(QStringList, ids);
     QFETCH(QStringList, names);
     SurveyTest app;
-    Menu_db::setCount(Anket_db::MENU_ENTRY, 5);
+    Menu_db::setCount(Menu_db::ANKET, 5);
     Anket_db::list_refresh = true;
     app.openList(reply);
 
@@ -103,7 +103,7 @@ void TestSurveyList::replies()
     // Back on the home page, the tile shows what the list counted.
     app.tap(QStringLiteral("back_btn"));
     QVERIFY(app.shown("AnaSayfa"));
-    QCOMPARE(app.badge(Anket_db::MENU_ENTRY), ids.isEmpty() ? QString() : QString::number(ids.size()));
+    QCOMPARE(app.badge(Menu_db::ANKET), ids.isEmpty() ? QString() : QString::number(ids.size()));
 }
 
 void TestSurveyList::failureKeepsTheHolderTheBadgeAndTheFlag_data()
@@ -119,7 +119,7 @@ void TestSurveyList::failureKeepsTheHolderTheBadgeAndTheFlag()
     SurveyTest app(QSize(640, 1136), nativeDialogs);
     Anket_db::list_ar = {{QStringLiteral("7"), QStringLiteral("Eski")}};
     Anket_db::list_refresh = true;
-    Menu_db::setCount(Anket_db::MENU_ENTRY, 1);
+    Menu_db::setCount(Menu_db::ANKET, 1);
     app.platform.service.fail(QStringLiteral("surveylist"));
     app.navigate(QStringLiteral("AnaSayfa"), NavigationId::MenuAnketStart);
 

@@ -13,9 +13,6 @@ public:
     static QList<AnketSoruRecord> soru_ar;
     static int soruPageNumber;   // the question on screen, counted from 1
 
-    // The home grid's entry whose badge counts the surveys.
-    static constexpr int MENU_ENTRY = 4;
-
     // Replaces list_ar with the surveys of a "surveylist" reply: one per non-empty record, id
     // and name from its first two fields. The reply has no status codes. Badges and flags are
     // the callers' business.

@@ -14,20 +14,20 @@ QList<MenuEntry> Menu_db::list_ar;
 QList<MenuEntry> Menu_db::builtInEntries()
 {
     const QList<QPair<int, QString>> tiles = {
-        {1, QStringLiteral("İletişim")},
-        {2, QStringLiteral("Kurslar")},
-        {3, QStringLiteral("Etkinlikler")},
-        {4, QStringLiteral("Anketler")},
-        {6, QStringLiteral("Bildirimler")},
-        {7, QStringLiteral("Forum")},
-        {8, QStringLiteral("Videolar")},
-        {9, QStringLiteral("Hesaplama Araçları")},
-        {5, QStringLiteral("Teknik Bilgiler")},
-        {11, QStringLiteral("Mevzuat Belgeleri")},
-        {12, QStringLiteral("İş İlanları")},
-        {13, QStringLiteral("Anlaşmalı Kurumlar")},
-        {14, QStringLiteral("Bildirim Ayarları")},
-        {15, QStringLiteral("SİM ve İTB Uyarıları")},
+        {INBOX, QStringLiteral("İletişim")},
+        {KURS, QStringLiteral("Kurslar")},
+        {ETKINLIK, QStringLiteral("Etkinlikler")},
+        {ANKET, QStringLiteral("Anketler")},
+        {BILDIRIM, QStringLiteral("Bildirimler")},
+        {SSS, QStringLiteral("Forum")},
+        {VIDEOLAR, QStringLiteral("Videolar")},
+        {HESAP_MAKINESI, QStringLiteral("Hesaplama Araçları")},
+        {AJANDA, QStringLiteral("Teknik Bilgiler")},
+        {MEVZUAT, QStringLiteral("Mevzuat Belgeleri")},
+        {ILAN, QStringLiteral("İş İlanları")},
+        {KURUM, QStringLiteral("Anlaşmalı Kurumlar")},
+        {BILDIRIM_AYARLARI, QStringLiteral("Bildirim Ayarları")},
+        {UYARI, QStringLiteral("SİM ve İTB Uyarıları")},
     };
     QList<MenuEntry> entries;
     for (const auto& [id, name] : tiles)

@@ -23,12 +23,7 @@
 #include <cmath>
 
 namespace {
-constexpr int INBOX_ENTRY = 1;
-constexpr int SURVEY_ENTRY = 4;
-constexpr int NOTIFICATION_ENTRY = 6;
-constexpr int JOB_ADS_ENTRY = 12;
-constexpr int WARNINGS_ENTRY = 15;
-constexpr int JOB_ADS_INDEX = 10;
+constexpr int JOB_ADS_INDEX = 10;   // the job ads' place in the grid, when the profile allows them
 
 PhpData::Pairs withIdentity(const QString& operation)
 {
@@ -39,7 +34,7 @@ bool lastEntryIs(int id) { return !Menu_db::list_ar.isEmpty() && Menu_db::list_a
 
 void removeWarningsEntry()
 {
-    if (lastEntryIs(WARNINGS_ENTRY))
+    if (lastEntryIs(Menu_db::UYARI))
         Menu_db::list_ar.removeLast();
 }
 }  // namespace
@@ -122,23 +117,26 @@ void AnaSayfa::touchBegan(Event& e)
 
 void AnaSayfa::menuClick(const QString& entryId)
 {
-    static const QHash<QString, QString> ids = {
-        {QStringLiteral("1"), NavigationId::MenuMesajlarStart},
-        {QStringLiteral("2"), NavigationId::MenuKursStart},
-        {QStringLiteral("3"), NavigationId::MenuEtkinlikStart},
-        {QStringLiteral("4"), NavigationId::MenuAnketStart},
-        {QStringLiteral("5"), NavigationId::MenuAjandaStart},
-        {QStringLiteral("6"), NavigationId::MenuBildirimStart},
-        {QStringLiteral("7"), NavigationId::MenuSSS_Start},
-        {QStringLiteral("8"), NavigationId::MenuVideolarStart},
-        {QStringLiteral("9"), NavigationId::MenuHesapMakinesiStart},
-        {QStringLiteral("11"), NavigationId::MenuMevzuat_Start},
-        {QStringLiteral("12"), NavigationId::MenuisilanStart},
-        {QStringLiteral("13"), NavigationId::MenuKurum_Start},
-        {QStringLiteral("14"), NavigationId::MenuBildirimAyar_Start},
-        {QStringLiteral("15"), NavigationId::MenuUyariStart},
+    static const QHash<int, QString> ids = {
+        {Menu_db::INBOX, NavigationId::MenuMesajlarStart},
+        {Menu_db::KURS, NavigationId::MenuKursStart},
+        {Menu_db::ETKINLIK, NavigationId::MenuEtkinlikStart},
+        {Menu_db::ANKET, NavigationId::MenuAnketStart},
+        {Menu_db::AJANDA, NavigationId::MenuAjandaStart},
+        {Menu_db::BILDIRIM, NavigationId::MenuBildirimStart},
+        {Menu_db::SSS, NavigationId::MenuSSS_Start},
+        {Menu_db::VIDEOLAR, NavigationId::MenuVideolarStart},
+        {Menu_db::HESAP_MAKINESI, NavigationId::MenuHesapMakinesiStart},
+        {Menu_db::MEVZUAT, NavigationId::MenuMevzuat_Start},
+        {Menu_db::ILAN, NavigationId::MenuisilanStart},
+        {Menu_db::KURUM, NavigationId::MenuKurum_Start},
+        {Menu_db::BILDIRIM_AYARLARI, NavigationId::MenuBildirimAyar_Start},
+        {Menu_db::UYARI, NavigationId::MenuUyariStart},
     };
-    const auto it = ids.constFind(entryId);
+    // The tile sends its id as text; anything else ("", "10", "1a") opens nothing.
+    bool number = false;
+    const int tile = entryId.toInt(&number);
+    const auto it = number ? ids.constFind(tile) : ids.constEnd();
     if (it != ids.constEnd())
         NavigationEvent::send(this, it.value());
 }
@@ -186,12 +184,12 @@ void AnaSayfa::hesabimSuccess(const QString& reply)
 
     // The job-ads tile, the eleventh, shows unless the profile says "0" (a missing field shows it).
     const bool jobAdsAtIndex =
-        Menu_db::list_ar.size() > JOB_ADS_INDEX && Menu_db::list_ar.at(JOB_ADS_INDEX).id == JOB_ADS_ENTRY;
+        Menu_db::list_ar.size() > JOB_ADS_INDEX && Menu_db::list_ar.at(JOB_ADS_INDEX).id == Menu_db::ILAN;
     if (!jobAdsShown) {
         if (jobAdsAtIndex)
             Menu_db::list_ar.removeAt(JOB_ADS_INDEX);
     } else if (!jobAdsAtIndex) {
-        MenuEntry jobAds{JOB_ADS_ENTRY, QStringLiteral("İş İlanları"), JOB_ADS_ENTRY, 0};
+        MenuEntry jobAds{Menu_db::ILAN, QStringLiteral("İş İlanları"), Menu_db::ILAN, 0};
         Menu_db::list_ar.insert(std::min<qsizetype>(JOB_ADS_INDEX, Menu_db::list_ar.size()), jobAds);
     }
 
@@ -249,8 +247,8 @@ void AnaSayfa::uyariSuccess(const QString& reply)
     Uyari_db::readCertificates(reply);
     if (Uyari_db::list_ar.isEmpty())
         removeWarningsEntry();
-    else if (!lastEntryIs(WARNINGS_ENTRY))
-        Menu_db::list_ar.append({WARNINGS_ENTRY, QStringLiteral("SİM ve İTB Uyarıları"), WARNINGS_ENTRY, 0});
+    else if (!lastEntryIs(Menu_db::UYARI))
+        Menu_db::list_ar.append({Menu_db::UYARI, QStringLiteral("SİM ve İTB Uyarıları"), Menu_db::UYARI, 0});
     anketService();
 }
 
@@ -263,7 +261,7 @@ void AnaSayfa::anketService()
             Anket_db::readSurveyList(reply);
             Anket_db::list_refresh = false;
             if (!Anket_db::list_ar.isEmpty())
-                Menu_db::setCount(SURVEY_ENTRY, double(Anket_db::list_ar.size()));
+                Menu_db::setCount(Menu_db::ANKET, double(Anket_db::list_ar.size()));
             checkServiceStart();
         },
         [this] { checkServiceStart(); });
@@ -280,7 +278,7 @@ void AnaSayfa::checkServiceStart()
 void AnaSayfa::checkSuccess(const QString& reply)
 {
     const double total = Inbox_db::readUnreadCounts(reply);
-    Menu_db::setCount(INBOX_ENTRY, total);
+    Menu_db::setCount(Menu_db::INBOX, total);
     m_menuList->initialize();
     notificationServiceStart();
 }
@@ -295,7 +293,7 @@ void AnaSayfa::notificationServiceStart()
         [this](const QString& reply) {
             const double count = FormatUtil::readCount(reply);
             if (!std::isnan(count))
-                Menu_db::setCount(NOTIFICATION_ENTRY, count);
+                Menu_db::setCount(Menu_db::BILDIRIM, count);
             updateData();
         },
         [this] { updateData(); });

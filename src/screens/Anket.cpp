@@ -91,6 +91,6 @@ void Anket::listLoaded(const QString& reply)
         m_list->disposeTemporarily();
         empty_mc->show(EMPTY_TEXT);
     }
-    Menu_db::setCount(Anket_db::MENU_ENTRY, double(count));
+    Menu_db::setCount(Menu_db::ANKET, double(count));
     Anket_db::list_refresh = false;
 }

@@ -17,12 +17,10 @@
 #include "utils/ScreenFrame.h"
 
 namespace {
-constexpr int NOTIFICATION_ENTRY = 6;   // the home grid's notifications tile
-
 // The tile's badge: how many of the notices are new.
 double badge()
 {
-    const qsizetype index = Menu_db::indexOf(NOTIFICATION_ENTRY);
+    const qsizetype index = Menu_db::indexOf(Menu_db::BILDIRIM);
     return index < 0 ? 0 : Menu_db::list_ar.at(index).count;
 }
 }  // namespace
@@ -112,7 +110,7 @@ void Bildirim::notificationSuccess(const QString& reply)
         m_list->initialize();   // no rows stay beneath the empty state
         m_empty->show(EMPTY_TEXT);
     }
-    Menu_db::setCount(NOTIFICATION_ENTRY, 0);
+    Menu_db::setCount(Menu_db::BILDIRIM, 0);
     Bildirim_db::list_refresh = false;
 }
 

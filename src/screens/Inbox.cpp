@@ -124,5 +124,5 @@ void Inbox::phpSuccess(const QString& reply)
         showEmpty(true);
     else
         m_list->initialize();
-    Menu_db::setCount(INBOX_ENTRY, Inbox_db::markOpened(Inbox_db::kime_id));
+    Menu_db::setCount(Menu_db::INBOX, Inbox_db::markOpened(Inbox_db::kime_id));
 }

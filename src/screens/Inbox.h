@@ -16,7 +16,6 @@ class Inbox : public ServiceScreen {
     Q_OBJECT
 public:
     static inline const QString EMPTY_TEXT = QStringLiteral("Mesaj Listesi Boş");
-    static constexpr int INBOX_ENTRY = 1;   // the home grid's messages tile
 
     Inbox();
     ~Inbox() override;
