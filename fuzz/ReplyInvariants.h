@@ -1,15 +1,18 @@
 #pragma once
 // What must hold for any reply the service could send, whatever its bytes: the fuzz target
 // drives it with generated input, and the corpus test replays the seed corpus through it in
-// every ordinary build. Every reader of a reply is fed the same bytes, whatever reply it expects.
+// every ordinary build. Every reader of a reply is fed the same bytes, whatever reply it expects,
+// and so is the picture decoder.
 #include "data/Anket_db.h"
 #include "data/Bildirim_db.h"
 #include "data/Etkinlik_db.h"
+#include "data/Hesap_db.h"
 #include "data/Holders.h"
 #include "data/Ilan_db.h"
 #include "data/Inbox_db.h"
 #include "data/Kurs_db.h"
 #include "data/Kurum_db.h"
+#include "data/Menu_db.h"
 #include "data/Mevzuat_db.h"
 #include "data/SSS_db.h"
 #include "data/Tags_db.h"
@@ -20,15 +23,24 @@
 #include "net/service/ServiceReply.h"
 #include "settings/GeneralSettings.h"
 #include "utils/FormatUtil.h"
+#include "utils/ImageLoader.h"
+#include <QBuffer>
 #include <QByteArray>
+#include <QHash>
+#include <QImageReader>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
 class ReplyInvariants {
 public:
+    // The longest input the fuzzer makes and the corpus holds.
+    static constexpr qsizetype LONGEST_INPUT = 1 << 20;
+
     // An empty text when every rule holds, otherwise the first one broken.
     static QString check(const QByteArray& input)
     {
@@ -95,6 +107,9 @@ public:
                 return problem;
             FormatUtil::numberFormat(value, 2, true);
         }
+        const QString problem = checkPicture(input);
+        if (!problem.isEmpty())
+            return problem;
         return checkHolderReaders(reply, records, single);
     }
 
@@ -121,14 +136,28 @@ private:
         if (Anket_db::firstUnanswered() != (records.isEmpty() ? 0 : 1))
             return QStringLiteral("a new question was taken as answered");
 
-        // The unread counts over the built-in offices, then over the offices this same input lists.
+        // The unread counts over the built-in offices, then over the offices the input's first
+        // pieces list: every record is looked up by a walk over all offices, so a million-byte
+        // list of offices would take each check minutes (a real list has a handful).
         QString problem = checkUnreadCounts(reply, records);
         if (!problem.isEmpty())
             return problem;
-        Inbox_db::readContactList(reply);
-        if (Inbox_db::new_ar.size() != records.size() || Inbox_db::kime_ar.size() != records.size()
+        const QString officeReply = firstPieces(reply, 16);
+        const QList<ReplyRecord> offices = ServiceReply::records(officeReply);
+        Inbox_db::readContactList(officeReply);
+        if (Inbox_db::new_ar.size() != offices.size() || Inbox_db::kime_ar.size() != offices.size()
             || !Inbox_db::contactListService)
             return QStringLiteral("the contacts are not one per record");
+        QHash<QString, QString> firstNames;
+        for (const ReplyRecord& office : offices)
+            firstNames.insert(office.field(0), firstNames.value(office.field(0), office.field(1)));
+        // A record's id reaches no further than its "~", so no record names the office "|".
+        QStringList asked = {QString(), QStringLiteral("|")};
+        if (!offices.isEmpty())
+            asked << offices.first().field(0) << offices.last().field(0);
+        for (const QString& id : std::as_const(asked))
+            if (Inbox_db::contactName(id) != firstNames.value(id))
+                return QStringLiteral("office %1 is not named by its first record").arg(id.left(80));
         problem = checkUnreadCounts(reply, records);
         if (!problem.isEmpty())
             return problem;
@@ -142,7 +171,8 @@ private:
             const InboxMessage& row = Inbox_db::list_ar.at(i);
             const ReplyRecord& record = records.at(i);
             if (row.id != record.field(0) || row.msg != record.field(5) || row.okundu != record.field(6)
-                || row.rcpid != (record.field(2) == me ? record.field(4) : record.field(2)))
+                || row.rcpid != (record.field(2) == me ? record.field(4) : record.field(2))
+                || row.name != firstNames.value(row.rcpid))
                 return QStringLiteral("conversation %1 does not match its record").arg(i);
         }
 
@@ -166,15 +196,13 @@ private:
         Inbox_db::readUnreadCounts(reply);
         const QString opened = records.isEmpty() ? QStringLiteral("2") : records.first().field(0);
         const double left = Inbox_db::markOpened(opened);
-        bool up = false;
-        bool down = false;
+        QList<double> counts;
         for (const InboxContact& contact : std::as_const(Inbox_db::new_ar)) {
             if (contact.id == opened && contact.count != 0)
                 return QStringLiteral("the opened office kept its count");
-            up = up || contact.count == std::numeric_limits<double>::infinity();
-            down = down || contact.count == -std::numeric_limits<double>::infinity();
+            counts << contact.count;
         }
-        if (std::isnan(left) && !(up && down))
+        if (std::isnan(left) && !meetsBothInfinities(counts))
             return QStringLiteral("the unread total left is no number");
         // The forum: one topic per record; a thread's entry per record, the topic only from the
         // piece before the first "|".
@@ -218,6 +246,12 @@ private:
         if (!problem.isEmpty())
             return problem;
         problem = checkReferenceReaders(reply, records);
+        if (!problem.isEmpty())
+            return problem;
+        problem = checkBadges(reply, records);
+        if (!problem.isEmpty())
+            return problem;
+        problem = checkCalculators(reply, single);
         if (!problem.isEmpty())
             return problem;
         return checkCourseEventReaders(reply, records, single);
@@ -328,6 +362,7 @@ private:
     static QString checkCourseEventReaders(const QString& reply, const QList<ReplyRecord>& records,
                                            const ReplyRecord& single)
     {
+        QString problem;
         GeneralSettings::IMG_PATH = QStringLiteral("http://img/");
         const QList<KursRecord> courses = Kurs_db::readCourseList(reply);
         const auto full = std::count_if(records.cbegin(), records.cend(), [](const ReplyRecord& r) { return r.size() >= 12; });
@@ -348,10 +383,14 @@ private:
                 const EtkinlikRecord& e = events.at(i);
                 if (e.videoLink != (past ? records.at(i).field(9) : QString()) || e.link != records.at(i).field(8))
                     return QStringLiteral("an event's links are misread");
-                if (Etkinlik_db::startMonth(e.btarih).size() > 3 || e.btarih.contains(Etkinlik_db::startDay(e.btarih)) == false)
-                    return QStringLiteral("an event's start is misread");
+                problem = checkStart(e.btarih);
+                if (!problem.isEmpty())
+                    return problem;
             }
         }
+        problem = checkStart(reply);
+        if (!problem.isEmpty())
+            return problem;
 
         EtkinlikRecord status;
         status.katilim = status.belki = QStringLiteral("unset");
@@ -375,23 +414,151 @@ private:
         return {};
     }
 
+    // A start text's day, month and time are its first, second and fifth blank-separated pieces
+    // once one leading blank is gone; the month upper-cased and cut to three letters.
+    static QString checkStart(const QString& btarih)
+    {
+        const QString text = btarih.startsWith(u' ') ? btarih.mid(1) : btarih;
+        if (Etkinlik_db::startDay(btarih) != text.section(u' ', 0, 0)
+            || Etkinlik_db::startMonth(btarih) != text.section(u' ', 1, 1).toUpper().left(3)
+            || Etkinlik_db::startTime(btarih) != text.section(u' ', 4, 4))
+            return QStringLiteral("the start \"%1\" is misread").arg(btarih.left(80));
+        return {};
+    }
+
+    // A badge goes on the first tile of its id alone, its count as given (no number too); an id
+    // the grid lacks changes nothing. The counts are the reply read as one number, as the
+    // notifications badge takes it, and the records' second fields; the ids the grid's, one it
+    // lacks and the records' first fields.
+    static QString checkBadges(const QString& reply, const QList<ReplyRecord>& records)
+    {
+        QList<double> counts = {FormatUtil::readNumber(reply)};
+        QList<int> ids = {1, 4, 6, 10, 15};
+        for (const ReplyRecord& record : records.mid(0, 4)) {
+            counts << record.number(1);
+            const double id = record.number(0);
+            if (id >= std::numeric_limits<int>::min() && id <= std::numeric_limits<int>::max())
+                ids << int(id);
+        }
+        Menu_db::reset();
+        // A second tile of the first one's id, which keeps its own badge.
+        Menu_db::list_ar.append(Menu_db::list_ar.first());
+        for (const int id : std::as_const(ids)) {
+            for (const double count : std::as_const(counts)) {
+                const QList<MenuEntry> before = Menu_db::list_ar;
+                Menu_db::setCount(id, count);
+                if (Menu_db::list_ar.size() != before.size())
+                    return QStringLiteral("a badge changed the tiles");
+                qsizetype first = -1;
+                for (qsizetype i = 0; i < before.size() && first < 0; ++i)
+                    if (before.at(i).id == id)
+                        first = i;
+                for (qsizetype i = 0; i < before.size(); ++i) {
+                    const MenuEntry& was = before.at(i);
+                    const MenuEntry& now = Menu_db::list_ar.at(i);
+                    const double wanted = i == first ? count : was.count;
+                    if (now.id != was.id || now.name != was.name || now.bg != was.bg
+                        || !(now.count == wanted || (std::isnan(now.count) && std::isnan(wanted))))
+                        return QStringLiteral("the badge of %1 reached the wrong tile").arg(id);
+                }
+            }
+        }
+        return {};
+    }
+
+    // The calculators' replies: a conversion is shown as it came; a reinforcement reply goes into
+    // the first field left empty, and its line is the reply, a blank and that field's unit, then
+    // for the slab page the bars, which read as 100 over the spacing.
+    static QString checkCalculators(const QString& reply, const ReplyRecord& single)
+    {
+        if (Hesap_db::readConversion(reply) != reply)
+            return QStringLiteral("a conversion is not shown as it came");
+        const QList<QStringList> pages = {{"0", "12", "4"},   {"4.52", "", "4"},   {"4.52", "12", "0"},
+                                          {"7", "12", "20"}, {"00", "0.", " 0"}, {single.field(0), single.field(1), single.field(2)}};
+        for (const QStringList& fields : pages) {
+            const auto empty = std::find_if(fields.cbegin(), fields.cend(),
+                                            [](const QString& text) { return text.isEmpty() || text == QLatin1String("0"); });
+            if (Hesap_db::reinforcementField(fields) != (empty == fields.cend() ? -1 : int(empty - fields.cbegin())))
+                return QStringLiteral("a reinforcement reply went into the wrong field");
+        }
+        const QString bars = QStringLiteral("\n\nÇubuk Sayısı = ");
+        for (const QString& spacing : {reply, single.field(2), QStringLiteral("20")}) {
+            for (const QString& unit : {QString(), QStringLiteral("cm")}) {
+                for (const bool slab : {false, true}) {
+                    const QString line = Hesap_db::readReinforcement(reply, unit, slab, spacing);
+                    const QString head = reply + u' ' + unit;
+                    if (!line.startsWith(head))
+                        return QStringLiteral("a reinforcement line does not begin with its reply and unit");
+                    const QString rest = line.mid(head.size());
+                    if (!slab) {
+                        if (!rest.isEmpty())
+                            return QStringLiteral("a reinforcement line has more than its reply and unit");
+                        continue;
+                    }
+                    // A number's shortest text ("-0.0000012345678901234567") is at most 25 characters.
+                    if (!rest.startsWith(bars) || rest.size() > bars.size() + 25)
+                        return QStringLiteral("the bar count is not a number's text");
+                    const double count = 100 / FormatUtil::readNumber(spacing);
+                    const QString shown = rest.mid(bars.size());
+                    if (std::isfinite(count) ? FormatUtil::readNumber(shown) != count : std::isfinite(FormatUtil::readNumber(shown)))
+                        return QStringLiteral("the bar count %1 is not 100 over the spacing").arg(shown);
+                }
+            }
+        }
+        return {};
+    }
+
+    // Pictures: none past the cap, whatever its header says; one that covers a box comes at the
+    // size that covers it, unless that size is past the cap.
+    static QString checkPicture(const QByteArray& input)
+    {
+        const auto pastCap = [](qreal width, qreal height) {
+            return std::ceil(width) * std::ceil(height) > qreal(ImageLoader::MAX_PIXELS);
+        };
+        const QImage plain = ImageLoader::decode(input);
+        if (pastCap(plain.width(), plain.height()))
+            return QStringLiteral("a picture past the cap was decoded");
+        QBuffer buffer;
+        buffer.setData(input);
+        buffer.open(QIODevice::ReadOnly);
+        const QSize announced = QImageReader(&buffer).size();
+        if (!plain.isNull() && announced.isValid() && pastCap(announced.width(), announced.height()))
+            return QStringLiteral("a picture announced past the cap was decoded");
+        for (const QSizeF& box : {QSizeF(600, 338), QSizeF(40, 4000)}) {
+            const QImage covering = ImageLoader::decode(input, box);
+            if (plain.isNull()) {
+                if (!covering.isNull())
+                    return QStringLiteral("a box made a picture of what is none");
+                continue;
+            }
+            const QSizeF cover = FormatUtil::deviceOptions(plain.width(), plain.height(), box.width(), box.height());
+            if (pastCap(cover.width(), cover.height())) {
+                if (!covering.isNull())
+                    return QStringLiteral("a picture covering its box went past the cap");
+                continue;
+            }
+            const QSize fitted = cover.toSize().isEmpty() ? plain.size() : cover.toSize();
+            if (covering.size() != fitted)
+                return QStringLiteral("a %1 x %2 picture does not cover its box").arg(plain.width()).arg(plain.height());
+        }
+        return {};
+    }
+
     // The offices stay as they are, only their counts change; one that no record names reads 0;
-    // the total is a number unless counts of both infinities were added up.
+    // the total is a number unless it met both infinities.
     static QString checkUnreadCounts(const QString& reply, const QList<ReplyRecord>& records)
     {
         QStringList ids;
         for (const InboxContact& contact : std::as_const(Inbox_db::new_ar))
             ids << contact.id;
         const double total = Inbox_db::readUnreadCounts(reply);
-        QStringList named;
-        bool up = false;
-        bool down = false;
+        QSet<QString> named;
+        QList<double> counts;
         for (const ReplyRecord& record : records) {
-            named << record.field(0);
-            up = up || record.number(1) == std::numeric_limits<double>::infinity();
-            down = down || record.number(1) == -std::numeric_limits<double>::infinity();
+            named.insert(record.field(0));
+            counts << record.number(1);
         }
-        if (std::isnan(total) && !(up && down))
+        if (std::isnan(total) && !meetsBothInfinities(counts))
             return QStringLiteral("the unread total is no number");
         if (Inbox_db::new_ar.size() != ids.size())
             return QStringLiteral("reading the unread counts changed the offices");
@@ -403,6 +570,33 @@ private:
                 return QStringLiteral("office %1 has a count no record gave").arg(contact.id);
         }
         return {};
+    }
+
+    // Whether a sum of these counts can meet both infinities: a count of either, or counts large
+    // enough to overflow to it, on each side.
+    static bool meetsBothInfinities(const QList<double>& counts)
+    {
+        double up = 0;
+        double down = 0;
+        for (const double count : counts) {
+            if (count > 0)
+                up += count;
+            else if (count < 0)
+                down += count;
+        }
+        return std::isinf(up) && std::isinf(down);
+    }
+
+    // The reply up to its count-th "|", itself a reply.
+    static QString firstPieces(const QString& reply, int count)
+    {
+        qsizetype end = -1;
+        for (int i = 0; i < count; ++i) {
+            end = reply.indexOf(ServiceReply::RECORD_SEPARATOR, end + 1);
+            if (end < 0)
+                return reply;
+        }
+        return reply.left(end);
     }
 
     // Only finite values: "NaN" and "Infinity" are words, which read as no number.

@@ -33,6 +33,14 @@ void TestAppProgram::endsEarlyWithItsStatus()
     QProcess app;
     app.setProgram(program);
     app.setArguments(arguments);
+    // An end this early reports memory of fontconfig's first load, on the warm-up thread, as lost.
+    // The leak checker's suppression names that load's function, which only a full unwind of each
+    // allocation reaches (cheap in a program this short); without the sanitizer nothing reads it.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       (asan.isEmpty() ? QString() : asan + u':') + QStringLiteral("fast_unwind_on_malloc=0:malloc_context_size=64"));
+    app.setProcessEnvironment(environment);
     app.start();
     QVERIFY(app.waitForFinished(30000));
     const QString output = QString::fromUtf8(app.readAllStandardOutput() + app.readAllStandardError());

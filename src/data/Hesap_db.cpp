@@ -1,5 +1,6 @@
 #include "data/Hesap_db.h"
 #include "data/Holders.h"
+#include "utils/FormatUtil.h"
 
 namespace {
 const Holders::Registration registration(&Hesap_db::reset);
@@ -280,6 +281,26 @@ std::optional<HesapBirimTablosu> Hesap_db::birimTablosu(const QString& pageKey)
     if (pageKey == QLatin1String("moment"))
         return table(moment_vc, moment_ar, moment_1_selected, moment_2_selected);
     return std::nullopt;
+}
+
+QString Hesap_db::readConversion(const QString& reply) { return reply; }
+
+bool Hesap_db::isEmptyReinforcementValue(const QString& text) { return text.isEmpty() || text == QLatin1String("0"); }
+
+int Hesap_db::reinforcementField(const QStringList& fields)
+{
+    for (int i = 0; i < int(fields.size()); ++i)
+        if (isEmptyReinforcementValue(fields.at(i)))
+            return i;
+    return -1;
+}
+
+QString Hesap_db::readReinforcement(const QString& reply, const QString& unit, bool barCount, const QString& spacing)
+{
+    QString text = reply + QStringLiteral(" ") + unit;
+    if (barCount)
+        text += QStringLiteral("\n\nÇubuk Sayısı = ") + FormatUtil::numberText(100 / FormatUtil::readNumber(spacing));
+    return text;
 }
 
 void Hesap_db::reset()

@@ -68,6 +68,25 @@ public:
     // "duzgunAlan" name the line-load and area-load tables); none for another key.
     static std::optional<HesapBirimTablosu> birimTablosu(const QString& pageKey);
 
+    // --- The replies of the calculators ---
+
+    // A "gethesap" reply is the converted amount as the service wrote it, and is shown so, even
+    // when it is no number.
+    static QString readConversion(const QString& reply);
+
+    // A reinforcement field counts as left empty when it holds nothing or "0".
+    static bool isEmptyReinforcementValue(const QString& text);
+
+    // The field a "gdt" or "pkda" reply goes into: the first of the page's three field texts that
+    // is empty; -1 when the member filled every one while the request ran.
+    static int reinforcementField(const QStringList& fields);
+
+    // The result line of a "gdt" or "pkda" reply, the missing value as the service wrote it: the
+    // reply, a blank and the unit of the field it went into. With barCount the line goes on with
+    // the bars in 100 of width, from the spacing (the third field as it reads once the reply is in).
+    static QString readReinforcement(const QString& reply, const QString& unit, bool barCount,
+                                     const QString& spacing);
+
     // What lasts for the run goes back to how the app starts: the first row, the default units,
     // no service chosen and no fee computed.
     static void reset();

@@ -153,7 +153,7 @@ void HesapAlan::cevir()
          {QStringLiteral("b1"), Crypto::encrypt(b1)},
          {QStringLiteral("b2"), Crypto::encrypt(b2)},
          {QStringLiteral("m"), Crypto::encrypt(amount)}},
-        [this](const QString& reply) { hesapSonuc(reply); },
+        [this](const QString& reply) { hesapSonuc(Hesap_db::readConversion(reply)); },
         [this, b1, b2, amount] { hesapSonuc(localResult(b1, b2, amount)); });
 }
 

@@ -1,5 +1,6 @@
 #include "screens/HesapDonati.h"
 #include "crypto/Crypto.h"
+#include "data/Hesap_db.h"
 #include "net/service/PhpData.h"
 #include "platform/display/TextLabel.h"
 #include "settings/GeneralSettings.h"
@@ -21,7 +22,7 @@ void warn(const QString& message) { Dialogs::alert(Dialogs::WARNING_TITLE, messa
 
 HesapDonati::HesapDonati(const QString& name, Kind kind) : HesapSayfa(name), m_kind(std::move(kind)) {}
 
-bool HesapDonati::isEmptyValue(const QString& text) { return text.isEmpty() || text == QLatin1String("0"); }
+bool HesapDonati::isEmptyValue(const QString& text) { return Hesap_db::isEmptyReinforcementValue(text); }
 
 void HesapDonati::drawGame()
 {
@@ -110,19 +111,10 @@ void HesapDonati::hesapService(const QStringList& values)
 
 void HesapDonati::hesapSonuc(const QString& reply)
 {
-    QString unit;
-    for (int i = 0; i < 3; ++i) {
-        if (isEmptyValue(m_fields[size_t(i)]->text())) {
-            m_fields[size_t(i)]->setText(reply);
-            unit = m_kind.units[size_t(i)];
-            break;
-        }
-    }
-    QString text = reply + QStringLiteral(" ") + unit;
-    if (m_kind.barCount) {
-        const double bars = 100 / FormatUtil::readNumber(m_fields[2]->text());
-        text += QStringLiteral("\n\nÇubuk Sayısı = ") + FormatUtil::numberText(bars);
-    }
-    m_sonuc.value->setText(text);
+    const int filled = Hesap_db::reinforcementField({m_fields[0]->text(), m_fields[1]->text(), m_fields[2]->text()});
+    if (filled >= 0)
+        m_fields[size_t(filled)]->setText(reply);
+    const QString unit = filled >= 0 ? m_kind.units[size_t(filled)] : QString();
+    m_sonuc.value->setText(Hesap_db::readReinforcement(reply, unit, m_kind.barCount, m_fields[2]->text()));
     setBlokVisible(m_sonuc, true);
 }

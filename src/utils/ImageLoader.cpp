@@ -10,6 +10,7 @@
 #include <QThreadPool>
 #include <QUrl>
 #include <atomic>
+#include <cmath>
 
 namespace {
 std::atomic<int> g_inFlight{0};
@@ -24,24 +25,38 @@ QThreadPool& decodePool()
     return *pool;
 }
 
-// Runs on a worker: the picture at the size it will be drawn.
-QImage decode(const QByteArray& bytes, const QSizeF& coverBox)
+// Sizes are rounded up, as a fitted size may still be rounded to whole pixels.
+bool withinCap(qreal width, qreal height)
+{
+    return std::ceil(width) * std::ceil(height) <= qreal(ImageLoader::MAX_PIXELS);
+}
+}  // namespace
+
+QImage ImageLoader::decode(const QByteArray& bytes, const QSizeF& coverBox)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    // The header alone gives the size, so a picture past the cap costs no more than reading it.
+    const QSize announced = reader.size();
+    if (announced.isValid() && !withinCap(announced.width(), announced.height()))
+        return QImage();
     QImage picture = reader.read();
-    if (picture.isNull() || coverBox.isEmpty())
+    if (picture.isNull() || !withinCap(picture.width(), picture.height()))
+        return QImage();
+    if (coverBox.isEmpty())
         return picture;
-    const QSize fitted = FormatUtil::deviceOptions(picture.width(), picture.height(), coverBox.width(),
-                                                   coverBox.height())
-                             .toSize();
+    // A narrow strip covering a wide box grows by the box's width over its own.
+    const QSizeF cover = FormatUtil::deviceOptions(picture.width(), picture.height(), coverBox.width(),
+                                                   coverBox.height());
+    if (!withinCap(cover.width(), cover.height()))
+        return QImage();
+    const QSize fitted = cover.toSize();
     if (fitted.isEmpty() || fitted == picture.size())
         return picture;
     return picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
-}  // namespace
 
 Bitmap* ImageLoader::clipImageLoader(DisplayObject* container, const QString& url, std::function<void()> onError,
                                      const QSizeF& coverBox, DownloadQueue::Distance distance)

@@ -36,4 +36,13 @@ public:
 
     // Pictures being decoded or waiting to be handed to their holders.
     static int decodesInFlight();
+
+    // The most pixels a picture may have, as its header announces it and as it is drawn once
+    // scaled to cover its box (8192 x 4096, 128 MB at four bytes a pixel): a card's picture is
+    // never near it, and one past it is refused before its pixels are allocated.
+    static constexpr qint64 MAX_PIXELS = qint64(8192) * 4096;
+
+    // What the worker does with the bytes: the picture, scaled to cover the box when one is given;
+    // null when the bytes are no picture or the picture, before or after scaling, is past the cap.
+    static QImage decode(const QByteArray& bytes, const QSizeF& coverBox = {});
 };
