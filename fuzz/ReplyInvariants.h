@@ -456,7 +456,9 @@ private:
                 for (qsizetype i = 0; i < before.size(); ++i) {
                     const MenuEntry& was = before.at(i);
                     const MenuEntry& now = Menu_db::list_ar.at(i);
-                    const double wanted = i == first ? count : was.count;
+                    // A value that is no count is kept as no number: it shows no badge.
+                    const double kept = FormatUtil::isCount(count) ? count : std::numeric_limits<double>::quiet_NaN();
+                    const double wanted = i == first ? kept : was.count;
                     if (now.id != was.id || now.name != was.name || now.bg != was.bg
                         || !(now.count == wanted || (std::isnan(now.count) && std::isnan(wanted))))
                         return QStringLiteral("the badge of %1 reached the wrong tile").arg(id);

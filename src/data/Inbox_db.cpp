@@ -2,6 +2,7 @@
 #include "data/Holders.h"
 #include "net/service/ServiceReply.h"
 #include "utils/FormatUtil.h"
+#include <QHash>
 #include <QPair>
 #include <cmath>
 
@@ -49,14 +50,17 @@ void Inbox_db::readContactList(const QString& reply)
 
 double Inbox_db::readUnreadCounts(const QString& reply)
 {
-    for (InboxContact& contact : new_ar)
-        contact.count = 0;
+    // The offices by id, once, so that a long reply over a long office list stays linear.
+    QMultiHash<QString, qsizetype> offices;
+    for (qsizetype i = 0; i < new_ar.size(); ++i) {
+        new_ar[i].count = 0;
+        offices.insert(new_ar.at(i).id, i);
+    }
     double total = 0;
     for (const ReplyRecord& record : ServiceReply::records(reply)) {
         const double unread = FormatUtil::readCount(record.field(1));
-        for (InboxContact& contact : new_ar)
-            if (contact.id == record.field(0))
-                contact.count = unread;
+        for (auto it = offices.constFind(record.field(0)); it != offices.constEnd() && it.key() == record.field(0); ++it)
+            new_ar[it.value()].count = unread;
         if (!std::isnan(unread))
             total += unread;
     }
@@ -73,10 +77,14 @@ QString Inbox_db::contactName(const QString& id)
 
 void Inbox_db::readConversations(const QString& reply, const QString& identity)
 {
+    // Each office's name by its id, the first office of an id winning, as contactName has it.
+    QHash<QString, QString> names;
+    for (auto it = new_ar.crbegin(); it != new_ar.crend(); ++it)
+        names.insert(it->id, it->name);
     QList<InboxMessage> rows;
     for (const ReplyRecord& record : ServiceReply::records(reply)) {
         const QString other = record.field(2) == identity ? record.field(4) : record.field(2);
-        rows.append(InboxMessage{other, record.field(0), contactName(other), record.field(1), record.field(5),
+        rows.append(InboxMessage{other, record.field(0), names.value(other), record.field(1), record.field(5),
                                  record.field(6)});
     }
     list_ar = rows;
