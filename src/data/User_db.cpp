@@ -1,5 +1,6 @@
 #include "data/User_db.h"
 #include "data/Holders.h"
+#include "net/service/MembershipClient.h"
 #include "net/service/PhpData.h"
 #include "net/service/ServiceReply.h"
 #include "settings/GeneralSettings.h"
@@ -54,11 +55,7 @@ bool User_db::readProfile(const QString& reply)
 void User_db::tokenUpdate()
 {
     // The application's: nobody waits for the hand-over, and its reply is ignored.
-    PhpData::request(nullptr,
-                     {{QStringLiteral("do"), QStringLiteral("updatetoken")},
-                      {QStringLiteral("identid"), IDENT_ID},
-                      {QStringLiteral("token"), TOKEN}},
-                     [](const QString&) {});
+    PhpData::request(nullptr, MembershipClient::updateToken(IDENT_ID, TOKEN), [](const QString&) {});
 }
 
 void User_db::reset()

@@ -1,5 +1,5 @@
 #include "screens/ActivationCode.h"
-#include "crypto/Crypto.h"
+#include "net/service/MembershipClient.h"
 #include "platform/display/TextLabel.h"
 #include "settings/ColorSettings.h"
 #include "settings/GeneralSettings.h"
@@ -64,22 +64,20 @@ void ActivationCode::gonderClick()
     }
     // The login's: the overlay keeps the member here until the reply, which acts whenever it comes.
     waitRequest(login(), QStringLiteral("Aktivasyon Kodu Gönderiliyor\n\nLütfen Bekleyiniz."),
-                {{QStringLiteral("do"), Crypto::encrypt(QStringLiteral("sendackey"))},
-                 {QStringLiteral("identid"), Crypto::encrypt(m_sicil->text())},
-                 {QStringLiteral("email"), Crypto::encrypt(m_posta->text())}},
+                MembershipClient::sendActivationKey(m_sicil->text(), m_posta->text()),
                 [this](const QString& reply) { return gonderReply(reply); });
 }
 
 ServiceScreen::AfterReply ActivationCode::gonderReply(const QString& reply)
 {
-    if (reply == QLatin1String("r=s")) {
+    if (reply == MembershipClient::ACTIVATION_SENT) {
         closeAfterMessage(QStringLiteral("Az önce E-Posta adresinize bir aktivasyon linki gönderdik. Uygulamayı "
                                          "kullanabilmeniz için, aktivasyon linkine tıklayarak hesabınızı "
                                          "doğrulamanız gerekmektedir."));
         return AfterReply::KeepInputsHidden;
     }
     Dialogs::alert(Dialogs::WARNING_TITLE,
-                   reply == QLatin1String("r=x")
+                   reply == MembershipClient::ACTIVATION_NO_RECORD
                        ? QStringLiteral("Girmiş olduğunuz bilgiler hatalı görünüyor. Lütfen tekrar deneyiniz.")
                        : Dialogs::UNEXPECTED_ERROR,
                    Dialogs::OK);

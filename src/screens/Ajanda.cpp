@@ -1,5 +1,6 @@
 #include "screens/Ajanda.h"
 #include "data/Teknik_db.h"
+#include "net/service/ReferenceClient.h"
 #include "platform/display/DataEvent.h"
 #include "screens/AjandaList.h"
 
@@ -11,7 +12,7 @@ Ajanda::Ajanda()
     ajandaList->addEventListener(DataEvent::DATA, [this](Event&) { listClick(); });
 }
 
-PhpData::Pairs Ajanda::request() const { return {{QStringLiteral("do"), QStringLiteral("teknik")}}; }
+PhpData::Pairs Ajanda::request() const { return ReferenceClient::technicalDocuments(); }
 
 bool& Ajanda::refreshFlag() { return Teknik_db::list_refresh; }
 

@@ -1,5 +1,4 @@
 #include "screens/AnaSayfa.h"
-#include "crypto/Crypto.h"
 #include "data/Anket_db.h"
 #include "data/Inbox_db.h"
 #include "data/Menu_db.h"
@@ -8,6 +7,8 @@
 #include "data/Uyari_db.h"
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
+#include "net/service/HomeClient.h"
+#include "net/service/MessagesClient.h"
 #include "net/service/PhpData.h"
 #include "platform/display/Asset.h"
 #include "platform/display/DataEvent.h"
@@ -24,11 +25,6 @@
 
 namespace {
 constexpr int JOB_ADS_INDEX = 10;   // the job ads' place in the grid, when the profile allows them
-
-PhpData::Pairs withIdentity(const QString& operation)
-{
-    return {{QStringLiteral("do"), operation}, {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)}};
-}
 
 bool lastEntryIs(int id) { return !Menu_db::list_ar.isEmpty() && Menu_db::list_ar.last().id == id; }
 
@@ -144,23 +140,21 @@ void AnaSayfa::menuClick(const QString& entryId)
 // Step 1: the member's profile.
 void AnaSayfa::profileService()
 {
-    PhpData::Pairs pairs = withIdentity(QStringLiteral("profile"));
-    pairs.append({QStringLiteral("deviceid"), Crypto::encrypt(User_db::DEVICE_ID)});
     chainRequest(
-        pairs,
+        HomeClient::profile(User_db::IDENT_ID, User_db::DEVICE_ID),
         [this](const QString& reply) {
-            if (reply == QLatin1String("r=e")) {
+            if (reply == HomeClient::PROFILE_MAINTENANCE) {
                 NavigationEvent::send(this, NavigationId::LoaderOff);
                 Dialogs::alert(Dialogs::WARNING_TITLE,
                                QStringLiteral("Sizlere daha iyi hizmet verebilmek için bakım çalışması yapıyoruz. "
                                               "Lütfen daha sonra tekrar deneyiniz."),
                                QStringLiteral("Kapat"));
                 NavigationEvent::send(this, NavigationId::BakimStart);
-            } else if (reply == QLatin1String("r=x")) {
+            } else if (reply == HomeClient::PROFILE_NO_RECORD) {
                 NavigationEvent::send(this, NavigationId::LoaderOff);
                 Dialogs::alert(Dialogs::WARNING_TITLE, QStringLiteral("Üye veritabanımızda kaydınız bulunmamaktadır."), Dialogs::OK);
                 NavigationEvent::send(this, NavigationId::OturumuKapat);
-            } else if (reply == QLatin1String("r=b")) {
+            } else if (reply == HomeClient::PROFILE_OTHER_DEVICE) {
                 NavigationEvent::send(this, NavigationId::LoaderOff);
                 Dialogs::alert(Dialogs::WARNING_TITLE,
                                QStringLiteral("Bu hesap başka bir cihaz tarafından etkinleştirildiğinden giriş "
@@ -216,7 +210,7 @@ void AnaSayfa::contactListService()
         return;
     }
     chainRequest(
-        {{QStringLiteral("do"), QStringLiteral("contactlist")}},
+        MessagesClient::contactList(),
         [this](const QString& reply) {
             Inbox_db::readContactList(reply);
             uyariService();
@@ -229,9 +223,9 @@ void AnaSayfa::uyariService()
 {
     Uyari_db::list_ar.clear();
     chainRequest(
-        withIdentity(QStringLiteral("simitb")),
+        HomeClient::certificates(User_db::IDENT_ID),
         [this](const QString& reply) {
-            if (reply == QLatin1String("r=x")) {
+            if (reply == HomeClient::NO_CERTIFICATES) {
                 removeWarningsEntry();
                 anketService();
             } else {
@@ -256,7 +250,7 @@ void AnaSayfa::uyariSuccess(const QString& reply)
 void AnaSayfa::anketService()
 {
     chainRequest(
-        withIdentity(QStringLiteral("surveylist")),
+        HomeClient::surveyList(User_db::IDENT_ID),
         [this](const QString& reply) {
             Anket_db::readSurveyList(reply);
             Anket_db::list_refresh = false;
@@ -271,7 +265,7 @@ void AnaSayfa::anketService()
 void AnaSayfa::checkServiceStart()
 {
     chainRequest(
-        withIdentity(QStringLiteral("checkinbox")), [this](const QString& reply) { checkSuccess(reply); },
+        HomeClient::checkInbox(User_db::IDENT_ID), [this](const QString& reply) { checkSuccess(reply); },
         [this] { notificationServiceStart(); });
 }
 
@@ -286,10 +280,8 @@ void AnaSayfa::checkSuccess(const QString& reply)
 // Step 6: the new notifications.
 void AnaSayfa::notificationServiceStart()
 {
-    PhpData::Pairs pairs = withIdentity(QStringLiteral("checknotification"));
-    pairs.append({QStringLiteral("group"), Crypto::encrypt(User_db::GROUP)});
     chainRequest(
-        pairs,
+        HomeClient::checkNotification(User_db::IDENT_ID, User_db::GROUP),
         [this](const QString& reply) {
             const double count = FormatUtil::readCount(reply);
             if (!std::isnan(count))

@@ -5,6 +5,7 @@
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
 #include "net/service/PhpData.h"
+#include "net/service/SurveysClient.h"
 #include "objects/EmptyState.h"
 #include "objects/Spinner.h"
 #include "platform/display/Asset.h"
@@ -71,7 +72,7 @@ void Anket::anketService()
     // The member's: a reply of this login is applied whenever it comes, hidden screen or not, and
     // the last one decides the list and the surveys badge; none reaches the next member.
     PhpData::request(
-        login().receiver(), {{QStringLiteral("do"), QStringLiteral("surveylist")}, {QStringLiteral("identid"), User_db::IDENT_ID}},
+        login().receiver(), SurveysClient::surveyList(User_db::IDENT_ID),
         [this](const QString& reply) { listLoaded(reply); },
         [this] {
             load_mc->hide();

@@ -1,6 +1,7 @@
 #include "screens/AnketOku.h"
 #include "component/PageIndicator/PageIndicator.h"
 #include "data/Anket_db.h"
+#include "net/service/SurveysClient.h"
 #include "platform/display/DataEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
@@ -92,7 +93,7 @@ void AnketOku::anketSoruService()
     // its questions under the wrong name and send the answers for the wrong survey. Its overlay
     // still goes, and never one raised since.
     waitRequest(opening(), QStringLiteral("Sorular Yükleniyor\n\nLütfen Bekleyiniz."),
-                {{QStringLiteral("do"), QStringLiteral("surveyquestions")}, {QStringLiteral("surveyid"), m_survey.id}},
+                SurveysClient::surveyQuestions(m_survey.id),
                 [this](const QString& reply) {
                     questionsLoaded(reply);
                     return AfterReply::ShowInputs;

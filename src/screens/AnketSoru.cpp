@@ -3,7 +3,7 @@
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
-#include "net/service/ServiceReply.h"
+#include "net/service/SurveysClient.h"
 #include "platform/display/Asset.h"
 #include "platform/display/DataEvent.h"
 #include "platform/display/Stage.h"
@@ -281,15 +281,12 @@ void AnketSoru::anketiBitir()
 
 void AnketSoru::anketiBitirService()
 {
-    const PhpData::Pairs pairs = {{QStringLiteral("do"), QStringLiteral("surveyanswer")},
-                                  {QStringLiteral("identid"), User_db::IDENT_ID},
-                                  {QStringLiteral("surveyid"), m_survey.id},
-                                  {QStringLiteral("answers"), Anket_db::answerString()}};
+    const PhpData::Pairs pairs = SurveysClient::surveyAnswer(User_db::IDENT_ID, m_survey.id, Anket_db::answerString());
     // The member's: the service took the answers whether or not the pages are still open, so a
     // reply of this login is told even after the member left; a reply, or a closing, after a
     // logout or another member's login is dropped. The wait overlay covers the view until the reply, so the answers cannot go twice.
     waitRequest(login(), QStringLiteral("Anket Gönderiliyor\n\nLütfen Bekleyiniz."), pairs, [this](const QString& reply) {
-        if (ServiceReply::isStatus(reply, QStringLiteral("r=s"))) {
+        if (reply == SurveysClient::ANSWERS_TAKEN) {
             Anket_db::list_refresh = true;
             const QPointer<QObject> member = login().current();
             Dialogs::alert(QStringLiteral("Anket Bitti"), QStringLiteral("Anketimize katıldığınız için teşekkür ederiz."),

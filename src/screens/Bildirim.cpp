@@ -1,10 +1,10 @@
 #include "screens/Bildirim.h"
-#include "crypto/Crypto.h"
 #include "data/Bildirim_db.h"
 #include "data/Menu_db.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
+#include "net/service/NotificationsClient.h"
 #include "net/service/PhpData.h"
 #include "objects/EmptyState.h"
 #include "objects/Spinner.h"
@@ -91,9 +91,7 @@ void Bildirim::notificationService()
     // after the member who asked has logged out.
     PhpData::request(
         login().receiver(),
-        {{QStringLiteral("do"), Crypto::encrypt(QStringLiteral("notification"))},
-         {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)},
-         {QStringLiteral("group"), Crypto::encrypt(User_db::GROUP)}},
+        NotificationsClient::notifications(User_db::IDENT_ID, User_db::GROUP),
         [this](const QString& reply) { notificationSuccess(reply); }, [this] { notificationError(); });
 }
 

@@ -2,6 +2,7 @@
 #include "data/Etkinlik_db.h"
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
+#include "net/service/CoursesClient.h"
 #include "objects/EmptyState.h"
 #include "objects/Spinner.h"
 #include "platform/display/DataEvent.h"
@@ -97,7 +98,7 @@ void Etkinlik::eventService()
     // This opening's: each opening asks afresh, so a reply that finds the screen closed or opened
     // again since has nothing left to fill.
     PhpData::request(
-        opening().receiver(), {{QStringLiteral("do"), QStringLiteral("eventlist")}},
+        opening().receiver(), CoursesClient::eventList(),
         [this](const QString& reply) {
             Etkinlik_db::list_ar = Etkinlik_db::readEvents(reply, false);
             // Rebuilt even when empty, so that no card of an earlier reply is left behind.
@@ -121,7 +122,7 @@ void Etkinlik::gecmisService()
     // This opening's, like the events: within it the last reply decides, even one that comes
     // after back from past mode; once the screen closes it is dropped.
     PhpData::request(
-        opening().receiver(), {{QStringLiteral("do"), QStringLiteral("pastevents")}},
+        opening().receiver(), CoursesClient::pastEvents(),
         [this](const QString& reply) {
             Etkinlik_db::gecmis_ar = Etkinlik_db::readEvents(reply, true);
             m_gecmisList->initialize();

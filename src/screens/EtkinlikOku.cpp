@@ -1,9 +1,9 @@
 #include "screens/EtkinlikOku.h"
-#include "crypto/Crypto.h"
 #include "data/Etkinlik_db.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
+#include "net/service/CoursesClient.h"
 #include "platform/display/Asset.h"
 #include "platform/display/Stage.h"
 #include "screens/EtkinlikOkuList.h"
@@ -60,10 +60,7 @@ void EtkinlikOku::initialize()
     // This opening's: the answer is the attendance of the event copied when it began; once the
     // detail is closed there is no body to build and no choice to post, so it is dropped.
     PhpData::request(
-        opening().receiver(),
-        {{QStringLiteral("do"), QStringLiteral("eventstatus")},
-         {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)},
-         {QStringLiteral("eventId"), Crypto::encrypt(m_record.id)}},
+        opening().receiver(), CoursesClient::eventStatus(User_db::IDENT_ID, m_record.id),
         [this](const QString& reply) {
             Etkinlik_db::readEventStatus(reply, m_record);
             writeBack(m_record);

@@ -1,7 +1,7 @@
 #include "screens/Forgot.h"
-#include "crypto/Crypto.h"
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
+#include "net/service/MembershipClient.h"
 #include "platform/display/TextLabel.h"
 #include "settings/ColorSettings.h"
 #include "settings/GeneralSettings.h"
@@ -52,20 +52,20 @@ void Forgot::girisClick()
     }
     // The login's: the overlay keeps the member here until the reply, which acts whenever it comes.
     waitRequest(login(), QStringLiteral("İşleminiz Yapılıyor\n\nLütfen Bekleyiniz."),
-                {{QStringLiteral("do"), Crypto::encrypt(QStringLiteral("forgot"))},
-                 {QStringLiteral("email"), Crypto::encrypt(m_user->text())}},
+                MembershipClient::forgot(m_user->text()),
                 [this](const QString& reply) { return forgotReply(reply); });
 }
 
 ServiceScreen::AfterReply Forgot::forgotReply(const QString& reply)
 {
-    if (reply == QLatin1String("r=s")) {
+    if (reply == MembershipClient::PASSWORD_SENT) {
         closeAfterMessage(QStringLiteral("Parolanız E-Posta adresine gönderildi."));
         return AfterReply::KeepInputsHidden;
     }
     Dialogs::alert(Dialogs::WARNING_TITLE,
-                   reply == QLatin1String("r=x") ? QStringLiteral("Üye veritabanımızda kaydınız bulunmamaktadır.")
-                                                 : Dialogs::UNEXPECTED_ERROR,
+                   reply == MembershipClient::FORGOT_NO_RECORD
+                       ? QStringLiteral("Üye veritabanımızda kaydınız bulunmamaktadır.")
+                       : Dialogs::UNEXPECTED_ERROR,
                    Dialogs::OK);
     return AfterReply::ShowInputs;
 }

@@ -1,6 +1,6 @@
 #include "screens/Help.h"
-#include "crypto/Crypto.h"
 #include "data/User_db.h"
+#include "net/service/ForumClient.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/FontSettings.h"
@@ -43,9 +43,6 @@ void Help::gonderClick()
         Dialogs::alert(Dialogs::INFO_TITLE, NO_MESSAGE, Dialogs::OK);
         return;
     }
-    send({{QStringLiteral("do"), QStringLiteral("helpmsg")},
-          {QStringLiteral("sdr"), Crypto::encrypt(User_db::IDENT_ID)},
-          {QStringLiteral("title"), Crypto::encrypt(postedText(konu()->text()))},
-          {QStringLiteral("msg"), Crypto::encrypt(postedText(mesaj()->text()))}},
+    send(ForumClient::suggestion(User_db::IDENT_ID, postedText(konu()->text()), postedText(mesaj()->text())),
          Dialogs::MESSAGE_SENT);
 }

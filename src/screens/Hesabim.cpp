@@ -1,8 +1,8 @@
 #include "screens/Hesabim.h"
-#include "crypto/Crypto.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
+#include "net/service/HomeClient.h"
 #include "net/service/PhpData.h"
 #include "platform/display/Asset.h"
 #include "platform/display/Stage.h"
@@ -264,8 +264,7 @@ void Hesabim::gucelleService()
     // for the next member.
     PhpData::request(
         login().receiver(),
-        {{QStringLiteral("do"), Crypto::encrypt(QStringLiteral("profileupdate"))},
-         {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)}},
+        HomeClient::profileUpdate(User_db::IDENT_ID),
         [this](const QString&) {
             // Whatever the service answers, the request has reached the branch.
             User_db::PROFILE_UPDATE = QStringLiteral("1");

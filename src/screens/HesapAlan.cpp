@@ -1,6 +1,6 @@
 #include "screens/HesapAlan.h"
-#include "crypto/Crypto.h"
 #include "data/Hesap_db.h"
+#include "net/service/CalculatorsClient.h"
 #include "net/service/PhpData.h"
 #include "platform/Platform.h"
 #include "platform/display/TextLabel.h"
@@ -148,11 +148,7 @@ void HesapAlan::cevir()
     // This opening's (see initialize): each reply, or the device's result on a failure, shows as
     // it comes, the last one staying.
     PhpData::request(
-        opening().receiver(),
-        {{QStringLiteral("do"), QStringLiteral("gethesap")},
-         {QStringLiteral("b1"), Crypto::encrypt(b1)},
-         {QStringLiteral("b2"), Crypto::encrypt(b2)},
-         {QStringLiteral("m"), Crypto::encrypt(amount)}},
+        opening().receiver(), CalculatorsClient::convert(b1, b2, amount),
         [this](const QString& reply) { hesapSonuc(Hesap_db::readConversion(reply)); },
         [this, b1, b2, amount] { hesapSonuc(localResult(b1, b2, amount)); });
 }

@@ -1,5 +1,4 @@
 #include "screens/HesapDonati.h"
-#include "crypto/Crypto.h"
 #include "data/Hesap_db.h"
 #include "net/service/PhpData.h"
 #include "platform/display/TextLabel.h"
@@ -100,9 +99,7 @@ void HesapDonati::cevir()
 
 void HesapDonati::hesapService(const QStringList& values)
 {
-    PhpData::Pairs pairs = {{QStringLiteral("do"), m_kind.op}};
-    for (int i = 0; i < 3; ++i)
-        pairs.append({m_kind.postedAs[size_t(i)], Crypto::encrypt(values[i])});
+    const PhpData::Pairs pairs = m_kind.request(values[0], values[1], values[2]);
     // The member's: nothing waits on it, the page stays usable, and every reply of this login fills
     // in when it comes, by the fields as they are then, even hidden (the next opening resets them).
     PhpData::request(

@@ -1,4 +1,5 @@
 #pragma once
+#include "net/service/PhpData.h"
 #include "screens/HesapSayfa.h"
 #include <QStringList>
 #include <array>
@@ -12,10 +13,10 @@ class HesapDonati : public HesapSayfa {
 public:
     // What one of the two pages is.
     struct Kind {
-        QString op;                          // the service operation
+        // The service's request for the three fields' texts, in field order.
+        PhpData::Pairs (*request)(const QString&, const QString&, const QString&) = nullptr;
         std::array<QString, 3> labels;
         std::array<QString, 3> restricts;    // the characters each field takes when typed
-        std::array<QString, 3> postedAs;     // the form field names
         std::array<QString, 3> units;
         QString firstFieldMessage;           // the first field is no number
         QString thirdFieldMessage;           // the third is no number; empty when it takes digits only

@@ -1,12 +1,12 @@
 #include "screens/HesapGDT.h"
+#include "net/service/CalculatorsClient.h"
 
 HesapGDT::HesapGDT()
     : HesapDonati(QStringLiteral("HesapGDT"),
-                  {QStringLiteral("gdt"),
+                  {&CalculatorsClient::gdt,
                    {QStringLiteral("Kesit Alanı (cm2)"), QStringLiteral("Donatı Çapı (mm)"),
                     QStringLiteral("Donatı Adedi ( Adet)")},
                    {QStringLiteral("0-9."), QStringLiteral("0-9"), QStringLiteral("0-9")},
-                   {QStringLiteral("s"), QStringLiteral("d"), QStringLiteral("n")},
                    {QStringLiteral("cm2"), QStringLiteral("mm"), QStringLiteral("adet")},
                    QStringLiteral("Kesit alanını hatalı girdiğiniz."),
                    QString(),

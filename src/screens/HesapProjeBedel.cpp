@@ -1,9 +1,9 @@
 #include "screens/HesapProjeBedel.h"
 #include "component/PickerList/PickerOptions.h"
-#include "crypto/Crypto.h"
 #include "data/Hesap_db.h"
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
+#include "net/service/CalculatorsClient.h"
 #include "platform/Platform.h"
 #include "platform/display/Asset.h"
 #include "platform/display/DataEvent.h"
@@ -500,9 +500,7 @@ void HesapProjeBedel::hesapla()
     // wait overlay, so an answer may find the form left, or opened afresh after a long pause or a
     // logout; it then only takes its own overlay down.
     waitRequest(opening(), QStringLiteral("Hesaplama Yapılıyor.\n\nLütfen Bekleyiniz."),
-                {{QStringLiteral("do"), QStringLiteral("getpuo")},
-                 {QStringLiteral("ya"), alan},
-                 {QStringLiteral("bms"), ProjeBedelHesabi::bms(yapiGrup_num)}},
+                CalculatorsClient::feeRate(alan, ProjeBedelHesabi::bms(yapiGrup_num)),
                 [this](const QString& reply) { return phpSuccess(reply); });
 }
 
@@ -525,9 +523,8 @@ ServiceScreen::AfterReply HesapProjeBedel::phpSuccess(const QString& reply)
 {
     // An empty reply (also what the client delivers when a hand-over failed) or one that is no
     // number is no fee rate: no fee is shown for it.
-    const QString text = Crypto::decrypt(reply);
-    const double puo = FormatUtil::readNumber(text);
-    if (text.trimmed().isEmpty() || !std::isfinite(puo)) {
+    const double puo = FormatUtil::readNumber(reply);
+    if (reply.trimmed().isEmpty() || !std::isfinite(puo)) {
         Dialogs::alert(Dialogs::WARNING_TITLE, Dialogs::UNEXPECTED_ERROR, Dialogs::OK);
         return AfterReply::ShowInputs;
     }

@@ -1,9 +1,9 @@
 #include "screens/Ilan.h"
-#include "crypto/Crypto.h"
 #include "data/Ilan_db.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
+#include "net/service/ReferenceClient.h"
 #include "objects/EmptyState.h"
 #include "platform/Platform.h"
 #include "platform/display/DataEvent.h"
@@ -65,12 +65,7 @@ void Ilan::onTap(const QString& name)
         FetchedListScreen::onTap(name);
 }
 
-PhpData::Pairs Ilan::request() const
-{
-    return {{QStringLiteral("do"), QStringLiteral("joblist2")},
-            {QStringLiteral("identid"), User_db::IDENT_ID},
-            {QStringLiteral("v"), GeneralSettings::APP_VERSION}};
-}
+PhpData::Pairs Ilan::request() const { return ReferenceClient::jobList(User_db::IDENT_ID); }
 
 bool& Ilan::refreshFlag() { return Ilan_db::list_refresh; }
 
@@ -125,10 +120,7 @@ void Ilan::choose(int option)
     User_db::IS_DURUM = QString::number(option + 1);
     updateData();
     // The login's: every change gets its own dialog, also after the screen closed.
-    PhpData::request(login().receiver(),
-                     {{QStringLiteral("do"), QStringLiteral("chjobst")},
-                      {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)},
-                      {QStringLiteral("st"), Crypto::encrypt(User_db::IS_DURUM)}},
+    PhpData::request(login().receiver(), ReferenceClient::changeJobStatus(User_db::IDENT_ID, User_db::IS_DURUM),
                      // Any reply at all is the service's yes.
                      [](const QString&) {
                          Dialogs::alert(QStringLiteral("Bilgi"), QStringLiteral("İş durumunuz başarıyla değiştirildi."),

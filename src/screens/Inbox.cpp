@@ -1,10 +1,10 @@
 #include "screens/Inbox.h"
-#include "crypto/Crypto.h"
 #include "data/Inbox_db.h"
 #include "data/Menu_db.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
+#include "net/service/MessagesClient.h"
 #include "objects/EmptyState.h"
 #include "objects/Spinner.h"
 #include "platform/display/Asset.h"
@@ -105,10 +105,7 @@ void Inbox::inboxService()
     // This opening's: a reply of an earlier one would put another office's messages under this
     // title, and one after a logout would set the next member's badge.
     PhpData::request(
-        opening().receiver(),
-        {{QStringLiteral("do"), QStringLiteral("inbox")},
-         {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)},
-         {QStringLiteral("inbox"), Inbox_db::kime_id}},
+        opening().receiver(), MessagesClient::conversations(User_db::IDENT_ID, Inbox_db::kime_id),
         [this](const QString& reply) { phpSuccess(reply); },
         [this] {
             m_spinner->hide();

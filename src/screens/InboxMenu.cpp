@@ -2,6 +2,7 @@
 #include "data/Inbox_db.h"
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
+#include "net/service/MessagesClient.h"
 #include "platform/display/DataEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
@@ -55,7 +56,7 @@ void InboxMenu::initialize()
 void InboxMenu::contactListService()
 {
     // The login's: beside the home page's own request, the last reply wins.
-    PhpData::request(login().receiver(), {{QStringLiteral("do"), QStringLiteral("contactlist")}}, [this](const QString& reply) {
+    PhpData::request(login().receiver(), MessagesClient::contactList(), [this](const QString& reply) {
         Inbox_db::readContactList(reply);
         m_list->initialize();
     });

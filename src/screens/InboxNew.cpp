@@ -1,7 +1,8 @@
 #include "screens/InboxNew.h"
-#include "crypto/Crypto.h"
 #include "data/Inbox_db.h"
 #include "data/User_db.h"
+#include "net/service/ForumClient.h"
+#include "net/service/MessagesClient.h"
 #include "utils/Dialogs.h"
 
 namespace {
@@ -88,23 +89,13 @@ void InboxNew::gonderClick()
 void InboxNew::mesajGonderService(const QString& title, const QString& message)
 {
     const bool request = sceneHandler == KURS || sceneHandler == ETKINLIK;
-    send({{QStringLiteral("do"), QStringLiteral("sendmsg")},
-          {QStringLiteral("sdr"), Crypto::encrypt(User_db::IDENT_ID)},
-          {QStringLiteral("sdrn"), Crypto::encrypt(User_db::NAME)},
-          {QStringLiteral("rcp"), request ? REQUEST_OFFICE : Crypto::encrypt(chosenContact().id)},
-          {QStringLiteral("title"), Crypto::encrypt(title)},
-          {QStringLiteral("msg"), Crypto::encrypt(message)},
-          {QStringLiteral("replyid"), QStringLiteral("0")}},
+    send(request ? MessagesClient::officeRequest(User_db::IDENT_ID, User_db::NAME, title, message)
+                 : MessagesClient::newMessage(User_db::IDENT_ID, User_db::NAME, chosenContact().id, title, message),
          Dialogs::MESSAGE_SENT);
 }
 
 void InboxNew::forumGonderService(const QString& title, const QString& message)
 {
-    send({{QStringLiteral("do"), QStringLiteral("sendtoforum")},
-          {QStringLiteral("sdr"), Crypto::encrypt(User_db::IDENT_ID)},
-          {QStringLiteral("sdrn"), Crypto::encrypt(User_db::NAME)},
-          {QStringLiteral("title"), Crypto::encrypt(title)},
-          {QStringLiteral("msg"), Crypto::encrypt(message)},
-          {QStringLiteral("replyid"), QStringLiteral("0")}},
+    send(ForumClient::newTopic(User_db::IDENT_ID, User_db::NAME, title, message),
          QStringLiteral("Yeni konu isteğiniz başarıyla iletildi. Onaylandıktan sonra yayına alınacaktır."));
 }

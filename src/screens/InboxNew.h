@@ -13,8 +13,6 @@ public:
     static inline const QString KURS = QStringLiteral("kurs");
     static inline const QString ETKINLIK = QStringLiteral("etkinlik");
     static inline const QString FORUM = QStringLiteral("forum");
-    // The office that takes course and event requests.
-    static inline const QString REQUEST_OFFICE = QStringLiteral("7");
 
     InboxNew();
     ~InboxNew() override;

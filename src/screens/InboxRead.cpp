@@ -1,10 +1,10 @@
 #include "screens/InboxRead.h"
 #include "component/ReplyBar/ReplyBar.h"
-#include "crypto/Crypto.h"
 #include "data/Inbox_db.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
+#include "net/service/MessagesClient.h"
 #include "objects/Spinner.h"
 #include "platform/display/NativeTextField.h"
 #include "platform/display/Stage.h"
@@ -115,8 +115,7 @@ void InboxRead::inboxReadService()
     // This opening's: a late thread would show another conversation under this header. One
     // opening has one load out at a time (the answer that reloads is sent only once it has come).
     PhpData::request(
-        opening().receiver(),
-        {{QStringLiteral("do"), QStringLiteral("read")}, {QStringLiteral("msgid"), Crypto::encrypt(m_row.id)}},
+        opening().receiver(), MessagesClient::thread(m_row.id),
         [this](const QString& reply) {
             Inbox_db::readThread(reply, User_db::IDENT_ID);
             m_spinner->hide();
@@ -166,13 +165,8 @@ void InboxRead::mesajGonder()
     // while this opening lasts does it clear the bar and reload the thread.
     const QPointer<QObject> sentFrom = opening().current();
     waitRequest(login(), Dialogs::SENDING_MESSAGE,
-                {{QStringLiteral("do"), QStringLiteral("sendmsg")},
-                 {QStringLiteral("sdr"), Crypto::encrypt(User_db::IDENT_ID)},
-                 {QStringLiteral("sdrn"), Crypto::encrypt(User_db::NAME)},
-                 {QStringLiteral("rcp"), Crypto::encrypt(m_row.rcpid)},
-                 {QStringLiteral("title"), Crypto::encrypt(m_row.msg)},
-                 {QStringLiteral("msg"), Crypto::encrypt(m_bar->postedText())},
-                 {QStringLiteral("replyid"), Crypto::encrypt(m_row.id)}},
+                MessagesClient::answer(User_db::IDENT_ID, User_db::NAME, m_row.rcpid, m_row.msg, m_bar->postedText(),
+                                       m_row.id),
                 [this, sentFrom](const QString& reply) { return sendMessageReply(reply, sentFrom); },
                 [this, sentFrom] {
                     if (sentFrom)
@@ -182,7 +176,7 @@ void InboxRead::mesajGonder()
 
 ServiceScreen::AfterReply InboxRead::sendMessageReply(const QString& reply, const QPointer<QObject>& sentFrom)
 {
-    const bool sent = reply == QLatin1String("r=s");
+    const bool sent = reply == MessagesClient::SENT;
     if (!sentFrom) {
         Dialogs::alert(sent ? Dialogs::SENT_TITLE : Dialogs::WARNING_TITLE, sent ? Dialogs::MESSAGE_SENT : SEND_FAILED,
                        sent ? Dialogs::CLOSE : Dialogs::OK);

@@ -3,6 +3,7 @@
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
+#include "net/service/CoursesClient.h"
 #include "objects/EmptyState.h"
 #include "objects/Spinner.h"
 #include "platform/display/DataEvent.h"
@@ -64,7 +65,7 @@ void Kurs::kursService()
     // The member's: whichever reply of this login comes last decides the list, even one for an
     // earlier opening or one that finds the screen hidden; nothing of it may reach the next member.
     PhpData::request(
-        login().receiver(), {{QStringLiteral("do"), QStringLiteral("courselist")}, {QStringLiteral("identid"), User_db::IDENT_ID}},
+        login().receiver(), CoursesClient::courseList(User_db::IDENT_ID),
         [this](const QString& reply) { phpSuccess(reply); }, [this] { phpError(); });
 }
 

@@ -1,8 +1,7 @@
 #include "screens/KursOku.h"
-#include "crypto/Crypto.h"
 #include "data/Kurs_db.h"
 #include "data/User_db.h"
-#include "net/service/ServiceReply.h"
+#include "net/service/CoursesClient.h"
 #include "platform/display/Stage.h"
 #include "screens/KursOkuList.h"
 #include "utils/ScreenFrame.h"
@@ -46,13 +45,9 @@ void KursOku::kursStatusService()
     // This opening's: the answer speaks of the course copied when it began, so once the detail is
     // closed (or opened for another course) it is dropped, failure included.
     PhpData::request(
-        opening().receiver(),
-        {{QStringLiteral("do"), QStringLiteral("coursestatus")},
-         {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)},
-         {QStringLiteral("courseid"), Crypto::encrypt(m_record.id)}},
+        opening().receiver(), CoursesClient::courseStatus(User_db::IDENT_ID, m_record.id),
         [this](const QString& reply) {
-            m_record.my = ServiceReply::isStatus(reply, QStringLiteral("r=1")) ? QStringLiteral("1")
-                                                                                : QStringLiteral("0");
+            m_record.my = reply == CoursesClient::REGISTERED ? QStringLiteral("1") : QStringLiteral("0");
             if (m_index < Kurs_db::list_ar.size() && Kurs_db::list_ar.at(m_index).id == m_record.id)
                 Kurs_db::list_ar[m_index].my = m_record.my;
             buildBody();

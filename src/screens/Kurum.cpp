@@ -2,6 +2,7 @@
 #include "data/Kurum_db.h"
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
+#include "net/service/ReferenceClient.h"
 #include "platform/display/DataEvent.h"
 #include "screens/KurumList.h"
 
@@ -14,7 +15,7 @@ Kurum::Kurum()
                                 [this](Event&) { NavigationEvent::send(this, NavigationId::KurumOkuStart); });
 }
 
-PhpData::Pairs Kurum::request() const { return {{QStringLiteral("do"), QStringLiteral("foundations")}}; }
+PhpData::Pairs Kurum::request() const { return ReferenceClient::foundations(); }
 
 bool& Kurum::refreshFlag() { return Kurum_db::list_refresh; }
 

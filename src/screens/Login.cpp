@@ -1,8 +1,8 @@
 #include "screens/Login.h"
-#include "crypto/Crypto.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
+#include "net/service/MembershipClient.h"
 #include "platform/display/Asset.h"
 #include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
@@ -110,30 +110,22 @@ void Login::girisClick()
     // The login's (of whoever logs in next): the overlay keeps the member here until the reply,
     // which acts whenever it comes, as the screen has no later opening to confuse it with.
     waitRequest(login(), QStringLiteral("Giriş Yapılıyor\n\nLütfen Bekleyiniz."),
-                {
-                    {QStringLiteral("do"), QStringLiteral("login")},
-                    {QStringLiteral("deviceid"), Crypto::encrypt(User_db::DEVICE_ID)},
-                    {QStringLiteral("token"), Crypto::encrypt(User_db::TOKEN)},
-                    {QStringLiteral("platform"), Crypto::encrypt(GeneralSettings::ANDROID ? QStringLiteral("Android")
-                                                                                          : QStringLiteral("iOS"))},
-                    {QStringLiteral("identid"), Crypto::encrypt(identId)},
-                    {QStringLiteral("pwd"), Crypto::encrypt(password)},
-                },
+                MembershipClient::login(User_db::DEVICE_ID, User_db::TOKEN, identId, password),
                 [this](const QString& reply) { return loginReply(reply); });
 }
 
 ServiceScreen::AfterReply Login::loginReply(const QString& reply)
 {
-    if (reply == QLatin1String("r=2")) {
+    if (reply == MembershipClient::LOGGED_IN) {
         NavigationEvent::send(this, NavigationId::LoginSuccess);
         return AfterReply::KeepInputsHidden;
     }
-    if (reply == QLatin1String("r=e")) {
+    if (reply == MembershipClient::LOGIN_MAINTENANCE) {
         Dialogs::alert(Dialogs::WARNING_TITLE,
                        QStringLiteral("Sizlere daha iyi hizmet verebilmek için bakım çalışması yapıyoruz. Lütfen daha "
                                       "sonra tekrar deneyiniz."),
                        QStringLiteral("Kapat"));
-    } else if (reply == QLatin1String("r=0")) {
+    } else if (reply == MembershipClient::LOGIN_NOT_MEMBER) {
         Dialogs::confirm(
             Dialogs::WARNING_TITLE,
             QStringLiteral("Veritabanımızda kaydınız bulunamadı. Lütfen giriş yapmadan önce kaydınızı yapınız."),
@@ -143,7 +135,7 @@ ServiceScreen::AfterReply Login::loginReply(const QString& reply)
                     NavigationEvent::send(this, NavigationId::RegisterStart);
             },
             Dialogs::WithoutDialogs::AnswerYes);
-    } else if (reply == QLatin1String("r=1")) {
+    } else if (reply == MembershipClient::LOGIN_ACTIVATION_PENDING) {
         Dialogs::confirm(Dialogs::WARNING_TITLE,
                          QStringLiteral("Lütfen E-Posta adresinize gönderilen aktivasyon linkine tıklayınız. Eğer "
                                         "aktivasyon postası hala gelmediyse tekrar istekte bulununuz."),
@@ -153,7 +145,7 @@ ServiceScreen::AfterReply Login::loginReply(const QString& reply)
                                  NavigationEvent::send(this, NavigationId::AktivasyonStart);
                          },
                          Dialogs::WithoutDialogs::AnswerYes);
-    } else if (reply == QLatin1String("r=3")) {
+    } else if (reply == MembershipClient::LOGIN_OTHER_DEVICE) {
         Dialogs::confirm(Dialogs::WARNING_TITLE,
                          QStringLiteral("Bu hesap başka bir cihazda etkin görünüyor. Cihaz değişikliği talebinde "
                                         "bulunmak istiyor musunuz?"),
@@ -177,13 +169,9 @@ void Login::cihazDegisikligi()
     // The login's (of whoever logs in next): the overlay keeps the member here until the reply,
     // which acts whenever it comes, as the screen has no later opening to confuse it with.
     waitRequest(login(), QStringLiteral("Talebiniz gönderiliyor\n\nLütfen Bekleyiniz."),
-                {
-                    {QStringLiteral("do"), QStringLiteral("chdevice")},
-                    {QStringLiteral("deviceid"), Crypto::encrypt(User_db::DEVICE_ID)},
-                    {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)},
-                },
+                MembershipClient::changeDevice(User_db::DEVICE_ID, User_db::IDENT_ID),
                 [](const QString& reply) {
-                    if (reply == QLatin1String("r=s"))
+                    if (reply == MembershipClient::DEVICE_CHANGE_SENT)
                         Dialogs::alert(Dialogs::WARNING_TITLE,
                                        QStringLiteral("Cihaz değişikliği talebiniz sistem yöneticisine iletildi. En "
                                                       "kısa sürede sizinle iletişime geçilecektir."),

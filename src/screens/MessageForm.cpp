@@ -1,5 +1,5 @@
 #include "screens/MessageForm.h"
-#include "net/service/ServiceReply.h"
+#include "net/service/ServiceCode.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/ColorSettings.h"
@@ -151,7 +151,8 @@ void MessageForm::send(const PhpData::Pairs& pairs, const QString& sentMessage)
     // the form's opening lasts does it empty the fields and close the form.
     const QPointer<QObject> sentFrom = opening().current();
     waitRequest(login(), Dialogs::SENDING_MESSAGE, pairs, [this, sentFrom, sentMessage](const QString& reply) {
-        if (!ServiceReply::isStatus(reply, QStringLiteral("r=s"))) {
+        // Every send of the form (a message, a request, a topic, a suggestion) answers alike when done.
+        if (reply != ServiceCode::DONE) {
             Dialogs::alert(Dialogs::WARNING_TITLE, Dialogs::UNEXPECTED_ERROR, Dialogs::OK);
             return AfterReply::ShowInputs;
         }

@@ -50,7 +50,7 @@ protected:
     void setTitle(const QString& title);
     void setRecipient(const QString& recipient);
 
-    // Posts what the member wrote under the wait overlay. "r=s": the form is emptied, the
+    // Posts what the member wrote under the wait overlay. Done: the form is emptied, the
     // confirmation (title "Bilgi", button "Kapat") shows and its dismissal closes the form; any
     // other reply shows the warning with the unexpected-error text and keeps the texts; a
     // transport failure shows the connection message. A reply that comes after the form was closed

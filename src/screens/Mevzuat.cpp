@@ -1,5 +1,6 @@
 #include "screens/Mevzuat.h"
 #include "data/Mevzuat_db.h"
+#include "net/service/ReferenceClient.h"
 #include "screens/MevzuatList.h"
 
 Mevzuat::Mevzuat()
@@ -9,7 +10,7 @@ Mevzuat::Mevzuat()
 {
 }
 
-PhpData::Pairs Mevzuat::request() const { return {{QStringLiteral("do"), QStringLiteral("mevzuat")}}; }
+PhpData::Pairs Mevzuat::request() const { return ReferenceClient::legislation(); }
 
 bool& Mevzuat::refreshFlag() { return Mevzuat_db::list_refresh; }
 

@@ -1,6 +1,6 @@
 #include "screens/PasswordChange.h"
-#include "crypto/Crypto.h"
 #include "data/User_db.h"
+#include "net/service/MembershipClient.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/ColorSettings.h"
@@ -68,17 +68,15 @@ void PasswordChange::gonderClick()
         return;
     }
     const QString password = m_parola->text();
-    // The login's: a late "r=s" still stores the new password, but never the next member's.
+    // The login's: a late success still stores the new password, but never the next member's.
     waitRequest(login(), QStringLiteral("İşleminiz Yapılıyor\n\nLütfen Bekleyiniz."),
-                {{QStringLiteral("do"), Crypto::encrypt(QStringLiteral("chpwd"))},
-                 {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)},
-                 {QStringLiteral("st"), Crypto::encrypt(password)}},
+                MembershipClient::changePassword(User_db::IDENT_ID, password),
                 [this, password](const QString& reply) { return chpwdReply(reply, password); });
 }
 
 ServiceScreen::AfterReply PasswordChange::chpwdReply(const QString& reply, const QString& password)
 {
-    if (reply != QLatin1String("r=s")) {
+    if (reply != MembershipClient::PASSWORD_CHANGED) {
         Dialogs::alert(Dialogs::WARNING_TITLE,
                        QStringLiteral("Girmiş olduğunuz bilgiler hatalı görünüyor. Lütfen kontrol edip tekrar giriş "
                                       "yapınız."),

@@ -1,8 +1,8 @@
 #include "screens/Register.h"
-#include "crypto/Crypto.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
+#include "net/service/MembershipClient.h"
 #include "objects/Checkbox.h"
 #include "platform/display/Asset.h"
 #include "platform/display/Stage.h"
@@ -198,36 +198,30 @@ void Register::kayitClick()
         return;
     }
 
-    const QString platform = GeneralSettings::ANDROID ? QStringLiteral("Android") : QStringLiteral("iOS");
     // The login's: the overlay keeps the member here until the reply, which acts whenever it comes.
     waitRequest(login(), QStringLiteral("Kaydınız Yapılıyor\n\nLütfen Bekleyiniz."),
-                {{QStringLiteral("do"), Crypto::encrypt(QStringLiteral("register"))},
-                 {QStringLiteral("deviceid"), Crypto::encrypt(User_db::DEVICE_ID)},
-                 {QStringLiteral("token"), Crypto::encrypt(User_db::TOKEN)},
-                 {QStringLiteral("identid"), Crypto::encrypt(m_tc->text())},
-                 {QStringLiteral("email"), Crypto::encrypt(m_posta->text())},
-                 {QStringLiteral("pwd"), Crypto::encrypt(m_parola->text())},
-                 {QStringLiteral("platform"), Crypto::encrypt(platform)}},
+                MembershipClient::registerMember(User_db::DEVICE_ID, User_db::TOKEN, m_tc->text(), m_posta->text(),
+                                                 m_parola->text()),
                 [this](const QString& reply) { return registerReply(reply); });
 }
 
 ServiceScreen::AfterReply Register::registerReply(const QString& reply)
 {
-    if (reply == QLatin1String("r=s")) {
+    if (reply == MembershipClient::REGISTERED) {
         closeAfterMessage(QStringLiteral("E-Posta adresinize aktivasyon bağlantısı gönderildi. Aktivasyon "
                                          "bağlantısına tıkladıktan sonra sisteme giriş yapabilirsiniz."));
         return AfterReply::KeepInputsHidden;
     }
     QString title = Dialogs::WARNING_TITLE;
     QString message = Dialogs::UNEXPECTED_ERROR;
-    if (reply == QLatin1String("r=x")) {
+    if (reply == MembershipClient::REGISTER_NO_RECORD) {
         message = QStringLiteral("Üye veritabanımızda kaydınız bulunamadı. Lütfen Oda yöneticileri ile iletişime "
                                  "geçiniz.");
-    } else if (reply == QLatin1String("r=1")) {
+    } else if (reply == MembershipClient::REGISTER_ACTIVATION_SENT) {
         message = QStringLiteral("Aktivasyon maili gönderildi. Lütfen E-posta adresinizi kontrol ediniz.");
-    } else if (reply == QLatin1String("r=2")) {
+    } else if (reply == MembershipClient::ALREADY_REGISTERED) {
         message = QStringLiteral("Sisteme kayıtlı görünüyorsunuz. Lütfen giriş yapmayı deneyiniz.");
-    } else if (reply == QLatin1String("r=3")) {
+    } else if (reply == MembershipClient::REGISTER_EMAIL_MISMATCH) {
         title = QStringLiteral("Önemli Uyarı");
         message = QStringLiteral("Girmiş olduğunuz e-mail adresi zuk veritabanında kayıtlı e-mail adresi ile "
                                  "uyuşmuyor. Lütfen kayıtlı e-mail adresinizi giriniz.");

@@ -1,9 +1,9 @@
 #include "screens/SSS.h"
-#include "crypto/Crypto.h"
 #include "data/SSS_db.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
+#include "net/service/ForumClient.h"
 #include "net/service/PhpData.h"
 #include "objects/EmptyState.h"
 #include "objects/Spinner.h"
@@ -91,8 +91,7 @@ void SSS::forumService()
     // This opening's: the topics are fetched anew at every opening, and a reply of an earlier one
     // would replace the newer list.
     PhpData::request(
-        opening().receiver(),
-        {{QStringLiteral("do"), QStringLiteral("forum")}, {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)}},
+        opening().receiver(), ForumClient::topics(User_db::IDENT_ID),
         [this](const QString& reply) {
             SSS_db::readTopics(reply);
             m_spinner->hide();

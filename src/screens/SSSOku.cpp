@@ -1,12 +1,11 @@
 #include "screens/SSSOku.h"
 #include "component/ReplyBar/ReplyBar.h"
-#include "crypto/Crypto.h"
 #include "data/SSS_db.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
+#include "net/service/ForumClient.h"
 #include "net/service/PhpData.h"
-#include "net/service/ServiceReply.h"
 #include "objects/Spinner.h"
 #include "platform/display/Stage.h"
 #include "screens/SSSOkuList.h"
@@ -71,8 +70,7 @@ void SSSOku::SSSReadService()
     // This opening's: a late thread would show another topic's answers. One opening has one load
     // out at a time (an answer reloads only once the thread it answers has come).
     PhpData::request(
-        opening().receiver(),
-        {{QStringLiteral("do"), QStringLiteral("forumread")}, {QStringLiteral("msgid"), Crypto::encrypt(m_topicId)}},
+        opening().receiver(), ForumClient::thread(m_topicId),
         [this](const QString& reply) {
             SSS_db::readThread(reply);
             m_spinner->hide();
@@ -100,20 +98,13 @@ void SSSOku::mesajGonder()
         return;
     }
     const QPointer<QObject> sentFrom = opening().current();
-    const PhpData::Pairs pairs = {
-        {QStringLiteral("do"), QStringLiteral("sendtoforum")},
-        {QStringLiteral("sdr"), Crypto::encrypt(User_db::IDENT_ID)},
-        {QStringLiteral("sdrn"), Crypto::encrypt(User_db::NAME)},
-        {QStringLiteral("title"), QString()},
-        {QStringLiteral("msg"), Crypto::encrypt(m_bar->postedText())},
-        {QStringLiteral("replyid"), Crypto::encrypt(m_topicId)},
-    };
+    const PhpData::Pairs pairs = ForumClient::answer(User_db::IDENT_ID, User_db::NAME, m_bar->postedText(), m_topicId);
     // The answer belongs to the login: a reply that comes after the thread was left shows its
     // message and nothing more (no input over the screen now shown, no reload).
     waitRequest(
         login(), Dialogs::SENDING_MESSAGE, pairs,
         [this, sentFrom](const QString& reply) {
-            const bool sent = ServiceReply::isStatus(reply, QStringLiteral("r=s"));
+            const bool sent = reply == ForumClient::SENT;
             if (sent)
                 Dialogs::alert(Dialogs::SENT_TITLE, SENT, Dialogs::CLOSE);
             else

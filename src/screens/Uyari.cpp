@@ -1,11 +1,10 @@
 #include "screens/Uyari.h"
-#include "crypto/Crypto.h"
 #include "data/User_db.h"
 #include "data/Uyari_db.h"
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
+#include "net/service/NotificationsClient.h"
 #include "net/service/PhpData.h"
-#include "net/service/ServiceReply.h"
 #include "objects/EmptyState.h"
 #include "objects/Spinner.h"
 #include "platform/display/Stage.h"
@@ -14,7 +13,6 @@
 #include "utils/ScreenFrame.h"
 
 namespace {
-const QString NO_RECORD = QStringLiteral("r=x");
 const QString CLOSE = QStringLiteral("Kapat");
 }  // namespace
 
@@ -63,15 +61,14 @@ void Uyari::uyariService()
     const QPointer<QObject> askedFrom = opening().current();
     PhpData::request(
         login().receiver(),
-        {{QStringLiteral("do"), Crypto::encrypt(QStringLiteral("simitb"))},
-         {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)}},
+        NotificationsClient::certificates(User_db::IDENT_ID),
         [this, askedFrom](const QString& reply) { uyariSuccess(reply, askedFrom); },
         [this, askedFrom] { uyariError(askedFrom); });
 }
 
 void Uyari::uyariSuccess(const QString& reply, const QPointer<QObject>& askedFrom)
 {
-    if (ServiceReply::isStatus(reply, NO_RECORD)) {
+    if (reply == NotificationsClient::NO_CERTIFICATES) {
         // Said only to a member still looking; the body stays empty, without the empty state.
         if (!askedFrom)
             return;

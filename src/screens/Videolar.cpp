@@ -1,7 +1,7 @@
 #include "screens/Videolar.h"
 #include "data/Videolar_db.h"
+#include "net/service/ReferenceClient.h"
 #include "screens/VideolarList.h"
-#include "settings/GeneralSettings.h"
 
 Videolar::Videolar()
     : FetchedListScreen(QStringLiteral("Videolar"), QStringLiteral("Videolar"),
@@ -10,10 +10,7 @@ Videolar::Videolar()
 {
 }
 
-PhpData::Pairs Videolar::request() const
-{
-    return {{QStringLiteral("do"), QStringLiteral("videos")}, {QStringLiteral("v"), GeneralSettings::APP_VERSION}};
-}
+PhpData::Pairs Videolar::request() const { return ReferenceClient::videos(); }
 
 bool& Videolar::refreshFlag() { return Videolar_db::list_refresh; }
 

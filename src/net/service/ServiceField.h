@@ -8,7 +8,7 @@ inline const QString DO = QStringLiteral("do");               // the operation, 
 inline const QString IDENTID = QStringLiteral("identid");     // the member's identity number
 inline const QString DEVICEID = QStringLiteral("deviceid");   // the device the member is bound to
 inline const QString TOKEN = QStringLiteral("token");         // the push token
-inline const QString PLATFORM = QStringLiteral("platform");   // "2" iOS, "1" Android, "0" otherwise
+inline const QString PLATFORM = QStringLiteral("platform");   // "Android", else "iOS"
 inline const QString GROUP = QStringLiteral("group");         // the member's professional group
 inline const QString MSGID = QStringLiteral("msgid");         // a conversation's or a topic's id
 // A message, a forum post or a suggestion: its sender, the sender's name, the subject, the text

@@ -1,8 +1,8 @@
 #include "screens/list/EtkinlikOkuListClip.h"
 #include "component/PictureArea/PictureArea.h"
-#include "crypto/Crypto.h"
 #include "data/Etkinlik_db.h"
 #include "data/User_db.h"
+#include "net/service/CoursesClient.h"
 #include "net/service/PhpData.h"
 #include "platform/Platform.h"
 #include "platform/display/Asset.h"
@@ -193,10 +193,6 @@ void EtkinlikOkuListClip::etkinlikBackUpdate()
     if (!degisiklikVarmi)
         return;
     // The application's: posted as the detail closes, and nobody waits for its answer.
-    PhpData::request(nullptr,
-                     {{QStringLiteral("do"), QStringLiteral("seteventstatus")},
-                      {QStringLiteral("identid"), Crypto::encrypt(User_db::IDENT_ID)},
-                      {QStringLiteral("eventid"), Crypto::encrypt(m_record.id)},
-                      {QStringLiteral("status"), Crypto::encrypt(m_record.my)}},
+    PhpData::request(nullptr, CoursesClient::setEventStatus(User_db::IDENT_ID, m_record.id, m_record.my),
                      [](const QString&) {}, [] {});
 }
