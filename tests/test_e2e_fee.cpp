@@ -45,7 +45,7 @@ void TestE2eFee::workedExampleThroughTheForm()
         QVERIFY(Tap::on(QString::fromLatin1(row)));
     QVERIFY(Tap::on(QStringLiteral("tamam_btn")));
     QVERIFY(road.waitFor([&] { return !road.shown(QStringLiteral("PickerList")); }));
-    form->yapi_st->field()->setText(QStringLiteral("150"));
+    form->yapi_st->setText(QStringLiteral("150"));
     QCOMPARE(form->ilce_txt->text(), QString("Veskar"));
     road.savePicture(QStringLiteral("fee_form"));
 

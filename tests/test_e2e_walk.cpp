@@ -525,8 +525,8 @@ void TestE2eWalk::everyScreenOnce()
             QVERIFY(Tap::on(QString::fromLatin1(option)));
         QVERIFY(Tap::on(QStringLiteral("tamam_btn")));
         QVERIFY(road.waitFor([&] { return !road.shown(QStringLiteral("PickerList")); }));
-        form->yapi_st->field()->setText(QString());
-        form->yapi_st->field()->typeText(QStringLiteral("150"));
+        form->yapi_st->setText(QString());
+        form->yapi_st->typeText(QStringLiteral("150"));
         road.picture(QStringLiteral("hesap_proje_bedel"));
         QVERIFY(Tap::on(QStringLiteral("hesapla_btn")));
         HesapProjeSonuc* result = hub->projeSonuc_mc;

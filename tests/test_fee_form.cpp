@@ -80,7 +80,7 @@ public:
         tap(done ? QStringLiteral("tamam_btn") : QStringLiteral("vazgec_btn"));
     }
 
-    void typeArea(const QString& text) { form->yapi_st->field()->setText(text); }
+    void typeArea(const QString& text) { form->yapi_st->setText(text); }
 
     // Fills the form's first `count` inputs in the order they are checked.
     void fill(int count, const Inputs& in = {})
@@ -110,7 +110,12 @@ public:
         return static_cast<TextLabel*>(form->findByName(label))->text();
     }
 
-    bool fieldShown() const { return form->yapi_st->field()->isVisible(); }
+    bool fieldShown() const { return form->yapi_st->isVisible(); }
+    QRectF areaBox() const
+    {
+        const DisplayObject* box = form->findByName(QStringLiteral("yapi_mc"));
+        return QRectF(box->pos(), QSizeF(box->width(), box->height()));
+    }
     bool loaderShown() const { return shown(QStringLiteral("Loader")); }
 
     HesapMakinesi* hub = nullptr;
@@ -381,27 +386,27 @@ void TestFeeForm::servicesBoxGrowsAndTheAreaRowFollows()
     FeeForm app;
     const DisplayObject* box = app.form->findByName(QStringLiteral("hizmet_mc"));
     const qreal boxHeight = box->height();
-    const QRectF area = app.form->yapi_st->boxRect();
-    const QRectF field = app.form->yapi_st->field()->viewPort();
+    const QRectF area = app.areaBox();
+    const QRectF field = app.form->yapi_st->viewPort();
     const qreal button = app.form->findByName(QStringLiteral("hesapla_btn"))->y();
 
     app.services({0, 1, 2, 3, 4});
     QVERIFY(app.form->hizmet_txt->lineCount() > 1);
     const qreal grown = box->height() - boxHeight;
     QVERIFY(grown > 0);
-    QCOMPARE(app.form->yapi_st->boxRect().y(), area.y() + grown);
-    QCOMPARE(app.form->yapi_st->field()->viewPort().y(), field.y() + grown);
+    QCOMPARE(app.areaBox().y(), area.y() + grown);
+    QCOMPARE(app.form->yapi_st->viewPort().y(), field.y() + grown);
     QCOMPARE(app.form->findByName(QStringLiteral("hesapla_btn"))->y(), button + grown);
     // As far below the services as the rows stand apart.
     const DisplayObject* above = app.form->findByName(QStringLiteral("projeYineleme_mc"));
-    QCOMPARE(app.form->yapi_st->boxRect().y() - (box->y() + box->height()), box->y() - (above->y() + above->height()));
+    QCOMPARE(app.areaBox().y() - (box->y() + box->height()), box->y() - (above->y() + above->height()));
 
     // A reopening puts them back.
     app.platform.lifecycle.pressBack();
     QVERIFY(app.platform.settle());
     app.openForm();
     QCOMPARE(box->height(), boxHeight);
-    QCOMPARE(app.form->yapi_st->boxRect(), area);
+    QCOMPARE(app.areaBox(), area);
 }
 
 void TestFeeForm::columnStaysOnTheScreen_data()
@@ -422,9 +427,9 @@ void TestFeeForm::columnStaysOnTheScreen()
     // The services box at its tallest: every combinable row.
     app.services({0, 1, 2, 3, 4});
     const DisplayObject* button = app.form->findByName(QStringLiteral("hesapla_btn"));
-    QVERIFY(app.form->yapi_st->boxRect().bottom() <= size.height());
+    QVERIFY(app.areaBox().bottom() <= size.height());
     QVERIFY(button->y() + button->height() <= size.height());
-    QVERIFY(app.form->yapi_st->field()->viewPort().bottom() <= size.height());
+    QVERIFY(app.form->yapi_st->viewPort().bottom() <= size.height());
     const DisplayObject* first = app.form->findByName(QStringLiteral("sube_mc"));
     const DisplayObject* second = app.form->findByName(QStringLiteral("ilce_mc"));
     const qreal gap = second->y() - (first->y() + first->height());
@@ -438,14 +443,14 @@ void TestFeeForm::columnStaysOnTheScreen()
 void TestFeeForm::areaZeroClearedOnFocus()
 {
     FeeForm app;
-    app.form->yapi_st->field()->widget()->window()->show();
+    app.form->yapi_st->widget()->window()->show();
     app.tap(QStringLiteral("yapi_mc"));
-    QTRY_VERIFY(app.form->yapi_st->field()->hasFocus());
+    QTRY_VERIFY(app.form->yapi_st->hasFocus());
     QCOMPARE(app.form->yapi_st->text(), QString());
     // Only digits, at most 30 of them.
-    app.form->yapi_st->field()->typeText("12a.5");
+    app.form->yapi_st->typeText("12a.5");
     QCOMPARE(app.form->yapi_st->text(), QString("125"));
-    QCOMPARE(app.form->yapi_st->field()->maxChars(), 30);
+    QCOMPARE(app.form->yapi_st->maxChars(), 30);
 }
 
 void TestFeeForm::checksInOrder_data()

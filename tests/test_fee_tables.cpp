@@ -1,6 +1,6 @@
 #include "data/Hesap_db.h"
 #include "data/Holders.h"
-#include "screens/ProjeBedelHesabi.h"
+#include "data/ProjeBedelHesabi.h"
 #include "utils/FormatUtil.h"
 #include <QSet>
 #include <QTest>

@@ -178,7 +178,7 @@ struct App : SurveyTest {
         tap(QStringLiteral("hizmet_mc"));
         tap(QStringLiteral("PickerListClip0"));
         tap(QStringLiteral("tamam_btn"));
-        hub()->proje_mc->yapi_st->field()->setText(QStringLiteral("150"));
+        hub()->proje_mc->yapi_st->setText(QStringLiteral("150"));
     }
     QStringList reinforcementFields() const
     {
@@ -626,7 +626,7 @@ void feeRate(App& app, Step step)
     QCOMPARE(app.dialogs(), dialogs);
     if (step == Step::Back) {
         QVERIFY(!app.loader());
-        QVERIFY(!form->yapi_st->field()->isVisible());
+        QVERIFY(!form->yapi_st->isVisible());
         return;
     }
     if (step != Step::Reopen) {

@@ -85,7 +85,7 @@ void TestStuckPicker::thePageGoesAllTheSame()
         app.openCalculator(0);
         HesapProjeBedel* form = app.hub()->proje_mc;
         shown = form;
-        input = form->yapi_st->field();
+        input = form->yapi_st;
         app.tap(QStringLiteral("sube_mc"));
     } else if (page == QLatin1String("converter")) {
         app.openCalculator(3);

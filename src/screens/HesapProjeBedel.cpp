@@ -13,7 +13,6 @@
 #include "settings/ColorSettings.h"
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
-#include "utils/CreateTextField.h"
 #include "utils/Dialogs.h"
 #include "utils/FormatUtil.h"
 #include "utils/ScreenFrame.h"
@@ -25,10 +24,12 @@ namespace {
 const auto scaled = GeneralSettings::scaled;
 const auto textSize = FontSettings::textSize;
 
-const QColor TITLE_GREY(0x88, 0x8A, 0x8B);
-const QColor VALUE_COLOUR(0x3C, 0x3C, 0x3C);
+// Eight rows under the hub's title bar: smaller faces than the converters', the values wrapping
+// short of the arrows.
+const HesapSayfa::Yazi FACES{.captionSize = 25, .valueSize = 28, .valueWidthLess = 80};
 const QColor LINE_GREY(0xB8, 0xBB, 0xBC);
-const QColor INPUT_COLOUR(0x30, 0x31, 0x31);
+constexpr qreal HESAPLA_WIDTH = 150;   // design pixels; the area input keeps clear of it
+constexpr qreal HESAPLA_HEIGHT = 70;
 
 const QString SUBE = QStringLiteral("sube_mc");
 const QString ILCE = QStringLiteral("ilce_mc");
@@ -50,40 +51,22 @@ NativeDialogs* nativeDialogs()
     return dialogs && dialogs->available() ? dialogs : nullptr;
 }
 
-qreal screenWidth() { return Stage::current()->size().width(); }
-
 QStringList ilceler(int sube) { return Hesap_db::projeSubeIl_ar.value(sube).ilce.split(u','); }
 }  // namespace
 
-HesapProjeBedel::HesapProjeBedel() : FormScreen(QStringLiteral("HesapProjeBedel")) {}
+HesapProjeBedel::HesapProjeBedel() : HesapSayfa(QStringLiteral("HesapProjeBedel"), FACES) {}
 
 HesapProjeBedel::~HesapProjeBedel() = default;
 
 // ---- Display ----------------------------------------------------------------------------------
 
-HesapProjeBedel::Row HesapProjeBedel::addRow(const QString& boxName, const QString& title, qreal top, bool arrow)
+HesapSayfa::Blok HesapProjeBedel::addRow(const QString& boxName, const QString& caption, qreal top, bool arrow)
 {
-    const qreal W = screenWidth();
-    Row row;
-    row.box = new DisplayObject(boxName);
-    row.box->setPos(scaled(20), top);
-    addChild(row.box);
-
-    row.title = new TextLabel(boxName + QStringLiteral("_title"));
-    row.title->setTapEnabled(false);
-    CreateTextField::action(row.title, title, textSize(25), QStringLiteral("left"), FontSettings::regularFont,
-                            W - scaled(50), 0, scaled(20), top, TITLE_GREY);
-    addChild(row.title);
-
-    row.value = new TextLabel(QString(boxName).replace(QStringLiteral("_mc"), QStringLiteral("_txt")));
-    row.value->setTapEnabled(false);
-    CreateTextField::action(row.value, SECINIZ, textSize(28), QStringLiteral("left"), FontSettings::semiBoldFont,
-                            W - scaled(80), 0, scaled(20), top + row.title->textHeight() + scaled(20), VALUE_COLOUR);
-    addChild(row.value);
-
-    ColorSettings::textBackground(row.box, W - scaled(40), 2 * row.title->textHeight() + scaled(40));
+    Blok row = addBlok(boxName, caption, top);
+    row.value->setName(QString(boxName).replace(QStringLiteral("_mc"), QStringLiteral("_txt")));
+    drawBox(row, 2 * row.caption->textHeight() + scaled(40));
     if (arrow)
-        addArrow(W - scaled(20), row.box);
+        addArrow(screenWidth() - scaled(20), row.box);
     return row;
 }
 
@@ -102,25 +85,14 @@ Asset* HesapProjeBedel::addArrow(qreal right, const DisplayObject* box)
 // on it.
 qreal HesapProjeBedel::rowGap() const
 {
-    const qreal W = screenWidth();
-    TextLabel title;
-    CreateTextField::action(&title, QStringLiteral("A"), textSize(25), QStringLiteral("left"),
-                            FontSettings::regularFont, W - scaled(50), 0, 0, 0);
-    TextLabel value;
     QStringList every;
     for (const PickerItem& item : Hesap_db::hizmet_ar)
         if (item.select != QLatin1String("0"))
             every << item.name;
-    CreateTextField::action(&value, every.join(QStringLiteral(", ")), textSize(28), QStringLiteral("left"),
-                            FontSettings::semiBoldFont, W - scaled(80), 0, 0, 0);
-    const qreal line = [&] {
-        TextLabel one;
-        CreateTextField::action(&one, SECINIZ, textSize(28), QStringLiteral("left"), FontSettings::semiBoldFont,
-                                W - scaled(80), 0, 0, 0);
-        return one.textHeight();
-    }();
-    const qreal boxes = 6 * (2 * title.textHeight() + scaled(40)) + title.textHeight() + value.textHeight()
-                        + scaled(40) + title.textHeight() + line + scaled(50);
+    const qreal caption = textHeight(Face::Caption, QStringLiteral("A"));
+    const qreal boxes = 6 * (2 * caption + scaled(40)) + caption
+                        + textHeight(Face::Value, every.join(QStringLiteral(", "))) + scaled(40)
+                        + areaBoxHeight(caption, textHeight(Face::Value, SECINIZ));
     // Eight gaps: under the title bar and above each row after the first.
     const qreal room = Stage::current()->size().height() - scaled(ScreenFrame::TITLE_BAR_HEIGHT) - boxes;
     return std::clamp(room / 8, scaled(4), scaled(30));
@@ -130,109 +102,80 @@ void HesapProjeBedel::drawGame()
 {
     const qreal W = screenWidth();
     m_gap = rowGap();
-    const qreal gap = m_gap;
-    qreal top = scaled(ScreenFrame::TITLE_BAR_HEIGHT) + gap;
+    qreal top = scaled(ScreenFrame::TITLE_BAR_HEIGHT) + m_gap;
 
     m_sube = addRow(SUBE, QStringLiteral("ZUK MERKEZ ŞUBE"), top);
     sube_txt = m_sube.value;
-    top = m_sube.box->y() + m_sube.box->height() + gap;
-    m_ilce = addRow(ILCE, QStringLiteral("PROJE UYGULAMA BÖLGESİ"), top);
+    m_ilce = addRow(ILCE, QStringLiteral("PROJE UYGULAMA BÖLGESİ"), m_sube.bottom() + m_gap);
     ilce_txt = m_ilce.value;
-    top = m_ilce.box->y() + m_ilce.box->height() + gap;
 
     // The group on the left half, the cost year on the right, parted by a line.
+    top = m_ilce.bottom() + m_gap;
     m_yapiGrup = addRow(YAPI_GRUP, QStringLiteral("YAPI GRUBU"), top, false);
     yapiGrup_txt = m_yapiGrup.value;
     yapiGrup_txt->setBoxWidth(W / 2 - scaled(60));
-    m_yapiGrup.title->setBoxWidth(W / 2 - scaled(40));
+    m_yapiGrup.caption->setBoxWidth(W / 2 - scaled(40));
     addArrow(W / 2 - scaled(10), m_yapiGrup.box);
     addArrow(W - scaled(20), m_yapiGrup.box);
     auto* parting = new DisplayObject(QStringLiteral("yapiGrup_line"));
     parting->setTapEnabled(false);
     parting->graphics().fillRect(QRectF(W / 2 + scaled(10), top, 2, m_yapiGrup.box->height()), LINE_GREY);
     addChild(parting);
-    m_yilTitle = new TextLabel(QStringLiteral("yapiYil_title"));
-    m_yilTitle->setTapEnabled(false);
-    CreateTextField::action(m_yilTitle, QStringLiteral("BİRİM MALİYET YILI"), textSize(25), QStringLiteral("left"),
-                            FontSettings::regularFont, W / 2 - scaled(50), 0, W / 2 + scaled(30), top, TITLE_GREY);
-    addChild(m_yilTitle);
-    yapiYil_txt = new TextLabel(QStringLiteral("yapiYil_txt"));
-    yapiYil_txt->setTapEnabled(false);
-    CreateTextField::action(yapiYil_txt, Hesap_db::yapiGrubu_yil_vc.first(), textSize(28), QStringLiteral("left"),
-                            FontSettings::semiBoldFont, W / 2 - scaled(80), 0, W / 2 + scaled(30),
-                            top + m_yilTitle->textHeight() + scaled(10), VALUE_COLOUR);
-    addChild(yapiYil_txt);
-    top = m_yapiGrup.box->y() + m_yapiGrup.box->height() + gap;
+    m_yilTitle = addText(QStringLiteral("yapiYil_title"), Face::Caption, QStringLiteral("BİRİM MALİYET YILI"),
+                         W / 2 + scaled(30), top, W / 2 - scaled(50));
+    yapiYil_txt = addText(QStringLiteral("yapiYil_txt"), Face::Value, Hesap_db::yapiGrubu_yil_vc.first(),
+                          W / 2 + scaled(30), top + m_yilTitle->textHeight() + scaled(10), W / 2 - scaled(80));
 
-    m_tasiyici = addRow(TASIYICI, QStringLiteral("TAŞIYICI SİSTEMİ"), top);
+    m_tasiyici = addRow(TASIYICI, QStringLiteral("TAŞIYICI SİSTEMİ"), m_yapiGrup.bottom() + m_gap);
     tasiyici_txt = m_tasiyici.value;
-    top = m_tasiyici.box->y() + m_tasiyici.box->height() + gap;
-    m_temel = addRow(TEMEL, QStringLiteral("TEMEL SİSTEMİ"), top);
+    m_temel = addRow(TEMEL, QStringLiteral("TEMEL SİSTEMİ"), m_tasiyici.bottom() + m_gap);
     temel_txt = m_temel.value;
-    top = m_temel.box->y() + m_temel.box->height() + gap;
-    m_projeYineleme = addRow(YINELEME, QStringLiteral("PROJE YİNELEME KATSAYISI"), top);
+    m_projeYineleme = addRow(YINELEME, QStringLiteral("PROJE YİNELEME KATSAYISI"), m_temel.bottom() + m_gap);
     projeYineleme_txt = m_projeYineleme.value;
-    top = m_projeYineleme.box->y() + m_projeYineleme.box->height() + gap;
-    m_hizmet = addRow(HIZMET, QStringLiteral("HİZMET BÖLÜMLERİ"), top);
+    m_hizmet = addRow(HIZMET, QStringLiteral("HİZMET BÖLÜMLERİ"), m_projeYineleme.bottom() + m_gap);
     hizmet_txt = m_hizmet.value;
-    top = m_hizmet.box->y() + m_hizmet.box->height() + gap;
 
     // The area row: the native input stands where its value label would be. The services box
     // above it grows with the services, and the row follows it (yapiTextUpdate).
-    m_yapiTitle = new TextLabel(QStringLiteral("yapi_title"));
-    m_yapiTitle->setTapEnabled(false);
-    CreateTextField::action(m_yapiTitle, QStringLiteral("YAPI ALANI (m2)"), textSize(25), QStringLiteral("left"),
-                            FontSettings::regularFont, W - scaled(50), 0, scaled(20), top, TITLE_GREY);
-    m_yapiValue = new TextLabel(QStringLiteral("yapi_txt"));
-    m_yapiValue->setTapEnabled(false);
-    CreateTextField::action(m_yapiValue, SECINIZ, textSize(28), QStringLiteral("left"), FontSettings::semiBoldFont,
-                            W - scaled(80), 0, scaled(20), top + m_yapiTitle->textHeight() + scaled(20), VALUE_COLOUR);
-    m_yapiValue->setVisible(false);
-    const QRectF areaBox(scaled(20), top, W - scaled(40),
-                         m_yapiTitle->textHeight() + m_yapiValue->textHeight() + scaled(50));
-    yapi_st = addField(YAPI, areaBox, QString());
-    addChild(m_yapiTitle);
-    addChild(m_yapiValue);
+    m_yapi = addBlok(YAPI, QStringLiteral("YAPI ALANI (m2)"), m_hizmet.bottom() + m_gap);
+    m_yapi.value->setName(QStringLiteral("yapi_txt"));
+    m_yapi.value->setVisible(false);
+    drawAreaBox(false);
+    yapi_st = addField(m_yapi, NativeTextField::Keyboard::Number, QStringLiteral("0-9"),
+                       {.widthLess = HESAPLA_WIDTH + 20, .viewCentred = true});
+    // The bar turns blue while the member types; a lone "0" makes way for the typing.
+    yapi_st->onFocusIn = [this] {
+        drawAreaBox(true);
+        if (yapi_st->text() == QLatin1String("0"))
+            yapi_st->setText(QString());
+    };
+    yapi_st->onFocusOut = [this] { drawAreaBox(false); };
 
-    const QRectF button(W - scaled(20) - scaled(150), areaBox.center().y() - scaled(35), scaled(150), scaled(70));
+    const qreal middle = m_yapi.box->y() + m_yapi.box->height() / 2;
+    const QRectF button(W - scaled(20) - scaled(HESAPLA_WIDTH), middle - scaled(HESAPLA_HEIGHT) / 2,
+                        scaled(HESAPLA_WIDTH), scaled(HESAPLA_HEIGHT));
     m_hesaplaBtn = ScreenFrame::button(this, HESAPLA, button, ColorSettings::logo_color, QStringLiteral("Hesapla"),
                                        textSize(23));
 }
 
-void HesapProjeBedel::stageTextLoader()
+qreal HesapProjeBedel::areaBoxHeight(qreal caption, qreal valueLine) { return caption + valueLine + scaled(50); }
+
+void HesapProjeBedel::drawAreaBox(bool active)
 {
-    FormField::Setup setup = fieldSetup();
-    setup.colour = INPUT_COLOUR;
-    setup.keyboard = NativeTextField::Keyboard::Number;
-    setup.restrict = QStringLiteral("0-9");
-    setup.maxChars = 30;
-    setup.widthLess = scaled(170);
-    yapi_st->setUp(setup);
-    // Centred on the value label it stands for, at its x.
-    NativeTextField* field = yapi_st->field();
-    const qreal height = 1.5 * qRound(2 * FormatUtil::getTotalFontHeight(field) - setup.fontSize);
-    const qreal middle = m_yapiValue->y() + m_yapiValue->textHeight() / 2;
-    field->setViewPort(QRectF(m_yapiValue->x(), middle - height / 2, yapi_st->boxRect().width() - scaled(170), height));
-    yapi_st->onFocusIn = [this] {
-        if (yapi_st->text() == QLatin1String("0"))
-            yapi_st->field()->setText(QString());
-    };
+    drawBox(m_yapi, areaBoxHeight(m_yapi.caption->textHeight(), m_yapi.valueLineHeight), active);
 }
 
 // Redraws the services box as high as its text and moves the area row below it.
 void HesapProjeBedel::yapiTextUpdate()
 {
-    const qreal W = screenWidth();
-    ColorSettings::textBackground(m_hizmet.box, W - scaled(40),
-                                  m_hizmet.title->textHeight() + hizmet_txt->textHeight() + scaled(40));
-    const qreal top = m_hizmet.box->y() + m_hizmet.box->height() + m_gap;
-    const qreal dy = top - yapi_st->boxRect().y();
+    drawBox(m_hizmet, m_hizmet.caption->textHeight() + hizmet_txt->textHeight() + scaled(40));
+    const qreal dy = m_hizmet.bottom() + m_gap - m_yapi.box->y();
     if (dy == 0)
         return;
-    yapi_st->moveBy(dy);
-    m_yapiTitle->setY(m_yapiTitle->y() + dy);
-    m_yapiValue->setY(m_yapiValue->y() + dy);
-    m_hesaplaBtn->setY(m_hesaplaBtn->y() + dy);
+    const std::initializer_list<DisplayObject*> row{m_yapi.box, m_yapi.caption, m_yapi.value, m_hesaplaBtn};
+    for (DisplayObject* part : row)
+        part->setY(part->y() + dy);
+    yapi_st->setViewPort(yapi_st->viewPort().translated(0, dy));
 }
 
 // ---- Opening and closing ----------------------------------------------------------------------
@@ -244,14 +187,11 @@ void HesapProjeBedel::initialize()
     if (m_pickerListener >= 0 && AppScene::PICKER_LIST)
         AppScene::PICKER_LIST->removeEventListener(m_pickerListener);
     m_pickerListener = -1;
-    FormScreen::initialize();
-}
-
-void HesapProjeBedel::resetFields()
-{
-    FormScreen::resetFields();
     resetData();
-    yapi_st->field()->setText(QStringLiteral("0"));
+    yapi_st->setText(QStringLiteral("0"));
+    yapi_st->setVisible(true);
+    drawAreaBox(false);
+    setVisible(true);
 }
 
 void HesapProjeBedel::resetData()
@@ -271,12 +211,8 @@ void HesapProjeBedel::resetData()
 
 void HesapProjeBedel::disposeTemporarily()
 {
-    if (m_nativePickerOpen) {
-        m_nativePickerOpen = false;
-        Dialogs::closePicker();
-    }
     opening().end();
-    FormScreen::disposeTemporarily();
+    HesapSayfa::disposeTemporarily();
 }
 
 void HesapProjeBedel::showText(bool visible)
@@ -292,20 +228,20 @@ void HesapProjeBedel::showText(bool visible)
 void HesapProjeBedel::touchBegan(const QString& name)
 {
     if (name == YAPI) {
-        yapi_st->field()->assignFocus();
+        yapi_st->assignFocus();
     } else if (name == HESAPLA) {
         hesapla();
     } else if (name == SUBE) {
-        pickerList(SUBE, Hesap_db::projeSube_vc, sube_num);
+        pickerList(SUBE, m_sube.caption->text(), Hesap_db::projeSube_vc, sube_num);
     } else if (name == YAPI_GRUP) {
         if (tapPosition().x() > screenWidth() / 2)
-            pickerList(YAPI_YIL, Hesap_db::yapiGrubu_yil_vc, yapiYil_num);
+            pickerList(YAPI_YIL, m_yilTitle->text(), Hesap_db::yapiGrubu_yil_vc, yapiYil_num);
         else
-            pickerList(YAPI_GRUP, Hesap_db::yapiGrubu_vc, yapiGrup_num);
+            pickerList(YAPI_GRUP, m_yapiGrup.caption->text(), Hesap_db::yapiGrubu_vc, yapiGrup_num);
     } else if (name == TASIYICI) {
-        pickerList(TASIYICI, Hesap_db::tasiyici_vc, tasiyici_num);
+        pickerList(TASIYICI, m_tasiyici.caption->text(), Hesap_db::tasiyici_vc, tasiyici_num);
     } else if (name == TEMEL) {
-        pickerList(TEMEL, Hesap_db::temel_vc, temel_num);
+        pickerList(TEMEL, m_temel.caption->text(), Hesap_db::temel_vc, temel_num);
     } else if (name == ILCE) {
         if (sube_txt->text() == SECINIZ) {
             Dialogs::alert(Dialogs::WARNING_TITLE, QStringLiteral("Lütfen önce ZUK merkez şubeyi seçiniz."),
@@ -314,49 +250,24 @@ void HesapProjeBedel::touchBegan(const QString& name)
         }
         const QStringList names = ilceler(sube_num);
         if (names.size() > 1)
-            pickerList(ILCE, names, ilce_num);
+            pickerList(ILCE, m_ilce.caption->text(), names, ilce_num);
     } else if (name == YINELEME) {
-        pickerList(YINELEME, Hesap_db::projeYineleme_vc,
+        pickerList(YINELEME, m_projeYineleme.caption->text(), Hesap_db::projeYineleme_vc,
                    projeYineleme_num > 3 ? YINELEME_SAYI_SATIRI : projeYineleme_num);
     } else if (name == HIZMET) {
         hizmetPicker();
     }
 }
 
-QString HesapProjeBedel::rowTitle(const QString& box) const
-{
-    if (box == YAPI_YIL)
-        return m_yilTitle->text();
-    for (const Row* row : {&m_sube, &m_ilce, &m_yapiGrup, &m_tasiyici, &m_temel, &m_projeYineleme})
-        if (row->box->name() == box)
-            return row->title->text();
-    return QString();
-}
-
-void HesapProjeBedel::pickerList(const QString& box, const QStringList& options, int start)
+// The picker titled as the box's row; its choice is applied to the box that opened it.
+void HesapProjeBedel::pickerList(const QString& box, const QString& title, const QStringList& options, int start)
 {
     secim_txt = box;
-    NativeDialogs* dialogs = nativeDialogs();
-    if (!dialogs) {
-        // No picker on this device: each tap takes the next option.
-        secim_num = start + 1 < options.size() ? start + 1 : 0;
+    pick(title, options, start, QStringLiteral("Tamam"), QStringLiteral("Vazgeç"), [this, box](int index) {
+        secim_txt = box;
+        secim_num = index;
         updateData();
-        return;
-    }
-    m_nativePickerOpen = true;
-    // A choice belongs to the opening that offered it: a form opened afresh since starts empty.
-    const QPointer<QObject> offered = opening().current();
-    dialogs->pick(rowTitle(box), options, qMax(start, 0), QStringLiteral("Tamam"), QStringLiteral("Vazgeç"),
-                  [this, offered, box](int index) {
-                      if (!offered)
-                          return;
-                      m_nativePickerOpen = false;
-                      if (index < 0)
-                          return;
-                      secim_txt = box;
-                      secim_num = index;
-                      updateData();
-                  });
+    });
 }
 
 void HesapProjeBedel::updateData()

@@ -1,6 +1,6 @@
 #pragma once
-#include "screens/FormScreen.h"
-#include "screens/ProjeBedelHesabi.h"
+#include "data/ProjeBedelHesabi.h"
+#include "screens/HesapSayfa.h"
 #include <QStringList>
 
 class Asset;
@@ -11,7 +11,7 @@ class TextLabel;
 // the repetition, the service sections and the building area. "Hesapla" checks them in order,
 // asks the service for the fee rate PÜO ("getpuo"), computes both fees into Hesap_db and tells
 // the hub, which lays the result page over the form.
-class HesapProjeBedel : public FormScreen {
+class HesapProjeBedel : public HesapSayfa {
     Q_OBJECT
 public:
     static inline const QString SECINIZ = QStringLiteral("Seçiniz");
@@ -46,42 +46,38 @@ public:
     TextLabel* temel_txt = nullptr;
     TextLabel* projeYineleme_txt = nullptr;
     TextLabel* hizmet_txt = nullptr;
-    FormField* yapi_st = nullptr;
+    NativeTextField* yapi_st = nullptr;
 
 protected:
     void drawGame() override;
-    void stageTextLoader() override;
     void touchBegan(const QString& name) override;
-    void resetFields() override;
 
 private:
-    struct Row {
-        DisplayObject* box = nullptr;
-        TextLabel* title = nullptr;
-        TextLabel* value = nullptr;
-    };
-    Row addRow(const QString& boxName, const QString& title, qreal top, bool arrow = true);
+    // A selection row: a block named for its box, its value label named as the box with "_txt",
+    // as high as two captions, with the down arrow at its right end unless the row places its own.
+    Blok addRow(const QString& boxName, const QString& caption, qreal top, bool arrow = true);
     Asset* addArrow(qreal right, const DisplayObject* box);
 
-    void pickerList(const QString& box, const QStringList& options, int start);
+    void pickerList(const QString& box, const QString& title, const QStringList& options, int start);
     void updateData();
     void projeYenilemeInputText(const QString& text);
     void hizmetPicker();
     void pickerListShowControl(const QString& result);
     qreal rowGap() const;
+    // The area box: its caption, the hidden value's line and 50 design pixels; its bar blue while
+    // the member types in it.
+    static qreal areaBoxHeight(qreal caption, qreal valueLine);
+    void drawAreaBox(bool active);
     void yapiTextUpdate();
     void resetData();
     void hesapla();
     AfterReply phpSuccess(const QString& reply);
     ProjeBedelHesabi::Girdi girdi() const;
-    QString rowTitle(const QString& box) const;
 
-    Row m_sube, m_ilce, m_yapiGrup, m_tasiyici, m_temel, m_projeYineleme, m_hizmet;
+    Blok m_sube, m_ilce, m_yapiGrup, m_tasiyici, m_temel, m_projeYineleme, m_hizmet;
+    Blok m_yapi;   // its value hidden: the native input stands where it would be
     TextLabel* m_yilTitle = nullptr;
-    TextLabel* m_yapiTitle = nullptr;
-    TextLabel* m_yapiValue = nullptr;   // hidden: the native input stands where it would be
     DisplayObject* m_hesaplaBtn = nullptr;
     qreal m_gap = 0;
     int m_pickerListener = -1;
-    bool m_nativePickerOpen = false;
 };

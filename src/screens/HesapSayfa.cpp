@@ -1,12 +1,16 @@
 #include "screens/HesapSayfa.h"
+#include "platform/Platform.h"
+#include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/ColorSettings.h"
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
 #include "utils/CreateTextField.h"
+#include "utils/Dialogs.h"
 #include "utils/FormatUtil.h"
 #include "utils/ScreenFrame.h"
+#include <QPointer>
 
 namespace {
 const auto scaled = GeneralSettings::scaled;
@@ -16,7 +20,9 @@ const QColor FIELD_TEXT(0x30, 0x31, 0x31);
 constexpr int FIELD_MAX_CHARS = 30;
 }  // namespace
 
-HesapSayfa::HesapSayfa(const QString& name) : ServiceScreen(name) {}
+HesapSayfa::HesapSayfa(const QString& name) : HesapSayfa(name, Yazi()) {}
+
+HesapSayfa::HesapSayfa(const QString& name, const Yazi& yazi) : ServiceScreen(name), m_yazi(yazi) {}
 
 HesapSayfa::~HesapSayfa() = default;
 
@@ -26,12 +32,22 @@ qreal HesapSayfa::Blok::bottom() const { return box->y() + box->height(); }
 
 void HesapSayfa::addedToStage()
 {
+    m_boxWidth = screenWidth() - scaled(40);
     drawGame();
+    // Heard before the tap is routed, so that touchBegan knows where it landed.
+    addEventListener(PointerEvent::CLICK, [this](Event& e) {
+        const auto& tap = static_cast<const PointerEvent&>(e);
+        m_tapPosition = QPointF(tap.stageX(), tap.stageY());
+    });
     ScreenFrame::routeTaps(this, [this](const QString& name) { touchBegan(name); });
 }
 
 void HesapSayfa::disposeTemporarily()
 {
+    if (m_pickerOpen) {
+        m_pickerOpen = false;
+        Dialogs::closePicker();
+    }
     try {
         setInputsVisible(false);
     } catch (...) {
@@ -40,38 +56,62 @@ void HesapSayfa::disposeTemporarily()
     setVisible(false);
 }
 
+void HesapSayfa::setFace(TextLabel* label, Face face, const QString& text, qreal x, qreal top, qreal width) const
+{
+    const bool value = face == Face::Value;
+    CreateTextField::action(label, text, FontSettings::textSize(value ? m_yazi.valueSize : m_yazi.captionSize),
+                            QStringLiteral("left"), value ? FontSettings::semiBoldFont : FontSettings::regularFont,
+                            width, 0, x, top, value ? VALUE_GREY : CAPTION_GREY);
+}
+
+qreal HesapSayfa::blockWidth(Face face) const
+{
+    return screenWidth() - scaled(face == Face::Value ? m_yazi.valueWidthLess : 50);
+}
+
+TextLabel* HesapSayfa::addText(const QString& name, Face face, const QString& text, qreal x, qreal top, qreal width)
+{
+    auto* label = new TextLabel(name);
+    label->setTapEnabled(false);
+    setFace(label, face, text, x, top, width);
+    addChild(label);
+    return label;
+}
+
+qreal HesapSayfa::textHeight(Face face, const QString& text) const
+{
+    TextLabel label;
+    setFace(&label, face, text, 0, 0, blockWidth(face));
+    return label.textHeight();
+}
+
 HesapSayfa::Blok HesapSayfa::addBlok(const QString& boxName, const QString& caption, qreal top, int valueLines,
                                      qreal boxHeight)
 {
     const qreal x = scaled(20);
-    const qreal textWidth = screenWidth() - scaled(50);
     Blok blok;
     // The box goes first so that the texts lie on it; they take no taps, so a tap anywhere on the
     // block reaches the box.
     blok.box = new DisplayObject(boxName);
     addChild(blok.box);
-
-    blok.caption = new TextLabel(boxName + QStringLiteral("_caption"));
-    blok.caption->setTapEnabled(false);
-    CreateTextField::action(blok.caption, caption, FontSettings::textSize(26), QStringLiteral("left"),
-                            FontSettings::regularFont, textWidth, 0, x, top, CAPTION_GREY);
-    addChild(blok.caption);
-
-    blok.value = new TextLabel(boxName + QStringLiteral("_value"));
-    blok.value->setTapEnabled(false);
+    blok.caption = addText(boxName + QStringLiteral("_caption"), Face::Caption, caption, x, top,
+                           blockWidth(Face::Caption));
     // One line of the value's face measures the box, whatever the value holds later.
-    CreateTextField::action(blok.value, QStringLiteral("0"), FontSettings::textSize(32), QStringLiteral("left"),
-                            FontSettings::semiBoldFont, textWidth, 0, x, top + blok.caption->textHeight() + scaled(20),
-                            VALUE_GREY);
-    addChild(blok.value);
+    blok.value = addText(boxName + QStringLiteral("_value"), Face::Value, QStringLiteral("0"), x,
+                         top + blok.caption->textHeight() + scaled(20), blockWidth(Face::Value));
 
     const qreal height = boxHeight > 0 ? scaled(boxHeight)
                                        : blok.caption->textHeight() + valueLines * blok.value->textHeight() + scaled(40);
-    ColorSettings::textBackground(blok.box, screenWidth() - scaled(40), height, false);
     blok.box->setPos(x, top);
+    drawBox(blok, height);
     blok.valueLineHeight = blok.value->textHeight();
     blok.value->setText(QString());
     return blok;
+}
+
+void HesapSayfa::drawBox(const Blok& blok, qreal height, bool active) const
+{
+    ColorSettings::textBackground(blok.box, m_boxWidth, height, active);
 }
 
 void HesapSayfa::setBlokVisible(const Blok& blok, bool visible)
@@ -82,6 +122,12 @@ void HesapSayfa::setBlokVisible(const Blok& blok, bool visible)
 }
 
 NativeTextField* HesapSayfa::addField(const Blok& blok, NativeTextField::Keyboard keyboard, const QString& restrict)
+{
+    return addField(blok, keyboard, restrict, FieldPlace());
+}
+
+NativeTextField* HesapSayfa::addField(const Blok& blok, NativeTextField::Keyboard keyboard, const QString& restrict,
+                                      const FieldPlace& place)
 {
     auto field = std::make_unique<NativeTextField>(false);
     const qreal fontSize = FontSettings::textSize(32);
@@ -96,9 +142,9 @@ NativeTextField* HesapSayfa::addField(const Blok& blok, NativeTextField::Keyboar
 
     // Centred on where one line of the value would stand.
     const qreal line = FormatUtil::getTotalFontHeight(field.get());
-    const qreal top = blok.value->y() + (blok.valueLineHeight - line) / 2;
     const qreal height = 1.5 * qRound(2 * line - fontSize);
-    field->setViewPort(QRectF(blok.value->x(), top, blok.box->width(), height));
+    const qreal top = blok.value->y() + (blok.valueLineHeight - (place.viewCentred ? height : line)) / 2;
+    field->setViewPort(QRectF(blok.value->x(), top, blok.box->width() - scaled(place.widthLess), height));
     m_fields.push_back(std::move(field));
     return m_fields.back().get();
 }
@@ -108,6 +154,26 @@ DisplayObject* HesapSayfa::addButton(const QString& name, const QString& label, 
     const qreal width = screenWidth() - scaled(40);
     return ScreenFrame::button(this, name, QRectF((screenWidth() - width) / 2, top, width, scaled(90)),
                                ColorSettings::logo_color, label, FontSettings::textSize(28));
+}
+
+void HesapSayfa::pick(const QString& title, const QStringList& options, int start, const QString& confirm,
+                      const QString& cancel, std::function<void(int)> chosen)
+{
+    NativeDialogs* dialogs = Platform::current().dialogs;
+    if (!dialogs || !dialogs->available()) {
+        chosen(start + 1 < options.size() ? start + 1 : 0);
+        return;
+    }
+    m_pickerOpen = true;
+    // A choice belongs to the opening that offered it: a page opened afresh since starts anew.
+    const QPointer<QObject> offered = opening().current();
+    dialogs->pick(title, options, qMax(start, 0), confirm, cancel, [this, offered, chosen](int index) {
+        if (!offered)
+            return;
+        m_pickerOpen = false;
+        if (index >= 0)
+            chosen(index);
+    });
 }
 
 void HesapSayfa::setInputsVisible(bool visible)

@@ -1,4 +1,4 @@
-#include "screens/ProjeBedelHesabi.h"
+#include "data/ProjeBedelHesabi.h"
 #include "data/Hesap_db.h"
 #include "utils/FormatUtil.h"
 #include <QStringList>
