@@ -1,7 +1,9 @@
 // The events screen, its past mode and the event detail on the whole shell with the fake service
-// and clock: states and texts, the entry row and the empty state's button, back, late replies,
-// the past cards' links, the attendance selector with its counts and what back posts, the share
-// fields, and the detail's own copy of the event when the list changes under it.
+// and clock, in what only they do: the title and the entry row, the past mode from the entry row
+// and from the empty state's button, its states and back, late replies, the past cards' links,
+// the attendance selector with its counts and what back posts, the share fields, and the
+// detail's own copy of the event when the list changes under it. What they do as the course
+// screens do is in test_course_event_screens.
 #include "component/PictureArea/PictureArea.h"
 #include "crypto/Crypto.h"
 #include "data/Etkinlik_db.h"
@@ -21,61 +23,30 @@
 #include "screens/list/EtkinlikGecmisListClip.h"
 #include "screens/list/EtkinlikListClip.h"
 #include "screens/list/EtkinlikOkuListClip.h"
-#include "settings/GeneralSettings.h"
-#include "support/ScreenTest.h"
+#include "support/CourseEventTest.h"
 #include "support/Tap.h"
-#include <QBuffer>
 #include <QtTest>
 
 namespace {
-QString eventRecord(const QString& id, const QString& name, const QString& start, const QString& link)
-{
-    QStringList fields{id, "e" + id + ".png", name, "Salon " + id, start, "bitiş " + id, "Açıklama " + id, "x"};
-    if (!link.isNull())
-        fields << link;
-    return fields.join(u'~');
-}
-
-const QString EVENTS = eventRecord("201", "Panel", " 7 Nisan 2027 Çarşamba 18:30", "https://example.org/e/201") + "|" +
-                       eventRecord("202", "Gezi", "16 Ekim 2027 Cumartesi 08:00", QString()) + "|" +
-                       eventRecord("203", "Söyleşi", "30 Ekim", "https://example.org/e/203");
+const QString& EVENTS = CourseEventTest::EVENTS;
 const QString PAST = QStringLiteral(
     "301~p.png~Seminer~Salon~12 Ocak 2027 Salı 18:30~x~y~z~https://example.org/s/301~https://example.org/v/301|"
     "302~p.png~Söyleşi~Salon~9 Aralık 2026~x~y~z~~|"
     "303~p.png~Gece~Salon~1 Ekim 2026~x~y~z~https://example.org/s/303");
 
-QByteArray png(const QSize& size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(0xF5, 0x7C, 0x00));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+struct App : CourseEventTest {
+    explicit App(const QSize& screen = QSize()) : CourseEventTest(Kind::Event, screen) {}
 
-struct App : ScreenTest {
-    // Tall enough for the cards and the whole detail in view, at the design scale.
-    explicit App(const QSize& screen = QSize(640, 2200))
-        : ScreenTest(Device::Android, QString(), [screen](TestPlatform& p) { p.device.screen = screen; })
-    {
-        logInMember();
-        GeneralSettings::IMG_PATH = QStringLiteral("http://img.example/");
-        nav = std::make_unique<NavigationRecorder>(main->shell());
-    }
+    Etkinlik* page = screen<Etkinlik>("Etkinlik");
+    EtkinlikOku* oku = screen<EtkinlikOku>("EtkinlikOku");
 
-    void open(const QString& reply = EVENTS)
-    {
-        platform.service.reply("eventlist", reply);
-        navigate("AnaSayfa", "MenuEtkinlikStart");
-    }
+    // The entry row, then the cards.
     QList<EtkinlikListClip*> rows() const
     {
-        QList<EtkinlikListClip*> list;
+        QList<EtkinlikListClip*> all;
         for (DisplayObject* child : page->etkinlikList()->list_mc->children())
-            list << static_cast<EtkinlikListClip*>(child);
-        return list;
+            all << static_cast<EtkinlikListClip*>(child);
+        return all;
     }
     QList<EtkinlikGecmisListClip*> pastCards() const
     {
@@ -96,144 +67,56 @@ struct App : ScreenTest {
         QVERIFY(platform.settle());
     }
     // Opens the detail of the card at that index with the status reply given.
-    void openDetail(int index, const QString& status = QStringLiteral("0~1:12~2:5"))
-    {
-        platform.service.reply("eventstatus", status);
-        tapOn(rows().at(index + 1));
-    }
-    EtkinlikOkuListClip* body() const { return oku->etkinlikOkuList()->etkinlikBody(); }
-    bool bodyShown() const { return oku->isVisible() && oku->etkinlikOkuList()->isVisible() && body(); }
+    void openDetail(int index, const QString& status = QStringLiteral("0~1:12~2:5")) { tapCard(index, status); }
+    EtkinlikOkuListClip* eventBody() const { return oku->etkinlikOkuList()->etkinlikBody(); }
     // Taps the selector band at a fraction of the screen's width.
     void choose(qreal fraction)
     {
-        const QPointF band = Tap::centreOf(body()->katilim_btn);
+        const QPointF band = Tap::centreOf(eventBody()->katilim_btn);
         Tap::at(QPointF(Stage::current()->size().width() * fraction, band.y()));
         QVERIFY(platform.settle());
     }
-    QStringList counts() const { return {body()->gidenler_txt->text(), body()->dusunenler_txt->text()}; }
-
-    Etkinlik* page = screen<Etkinlik>("Etkinlik");
-    EtkinlikOku* oku = screen<EtkinlikOku>("EtkinlikOku");
-    std::unique_ptr<NavigationRecorder> nav;
+    QStringList counts() const { return shownStatus(); }
 };
 }  // namespace
 
 class TestEtkinlik : public QObject {
     Q_OBJECT
 private slots:
-    void loadingThenCards();
-    void cardTexts();
-    void emptyReplies_data();
-    void emptyReplies();
-    void failureKeepsTheHolder();
+    void titleAndEntryRow();
     void pastModeFromTheEntryRow();
     void pastModeFromTheEmptyState();
     void pastEmptyAndFailure();
     void pastLinks();
-    void tapsWhileMoving();
+    void dragsOnThePastRows();
     void lateReplies();
     void hiddenInPastMode();
-    void requestButton();
 
-    void detailWaitsForItsStatus();
     void selectorSequence();
     void highlightByStatus_data();
     void highlightByStatus();
     void statusFailureOnAFreshList();
     void nothingPostedWithoutAChoice();
-    void dragOnTheSelectorAndTheLink();
-    void noLinkNoLine();
+    void dragOnTheSelector();
     void shares();
     void noComposer();
     void detailKeepsItsOwnCopy();
-    void lateStatusOfAnEndedOpening();
 };
 
-void TestEtkinlik::loadingThenCards()
+void TestEtkinlik::titleAndEntryRow()
 {
     App app;
     app.platform.service.hold("eventlist");
     app.navigate("AnaSayfa", "MenuEtkinlikStart");
     QCOMPARE(app.page->title_txt->text(), QStringLiteral("Etkinlikler"));
-    QVERIFY(app.page->load_mc->isVisible());
-    QVERIFY(!app.page->etkinlikList()->isVisible());
-    QCOMPARE(app.platform.service.last("eventlist").names(), QStringList({"do"}));
     QVERIFY(app.platform.service.release("eventlist", EVENTS));
     QVERIFY(app.platform.settle());
-    QVERIFY(!app.page->load_mc->isVisible());
-    QVERIFY(app.page->etkinlikList()->isVisible());
-    QVERIFY(!Etkinlik_db::list_refresh);
     const QList<EtkinlikListClip*> rows = app.rows();
     QCOMPARE(rows.size(), 4);
     QCOMPARE(rows.at(0)->bg_num, -1);   // the entry row first
     QCOMPARE(rows.at(0)->pos(), QPointF(20, 20));
     QCOMPARE(rows.at(0)->height(), 100.0);
-    QCOMPARE(rows.at(1)->pos(), QPointF(20, 140));
-    QCOMPARE(rows.at(2)->y(), 140 + rows.at(1)->height() + 20);
-}
-
-void TestEtkinlik::cardTexts()
-{
-    App app;
-    app.open();
-    const QList<EtkinlikListClip*> rows = app.rows();
-    const PictureCard::Parts& first = rows.at(1)->parts;
-    QCOMPARE(first.day_txt->text(), QStringLiteral("7"));
-    QCOMPARE(first.month_txt->text(), QStringLiteral("NIS"));   // plain Unicode, not Turkish "NİS"
-    QCOMPARE(first.name_txt->text(), QStringLiteral("Panel"));
-    QCOMPARE(first.yer_txt->text(), QStringLiteral("Salon 201"));
-    QCOMPARE(first.third_txt->text(), QStringLiteral("Saat : 18:30"));
-    QCOMPARE(rows.at(2)->parts.month_txt->text(), QStringLiteral("EKI"));
-    QCOMPARE(rows.at(3)->parts.third_txt->text(), QStringLiteral("Saat : "));   // fewer than five tokens
-    // The placeholder across the card, its centre 125 below the card's top.
-    const Asset* icon = first.picture->placeholder;
-    QVERIFY(qAbs(icon->y() + icon->height() / 2 - 125) <= 0.5);
-    QVERIFY(qAbs(icon->x() + icon->width() / 2 - 300) <= 0.5);
     QCOMPARE(Etkinlik_db::list_ar.at(1).link, QString());
-}
-
-void TestEtkinlik::emptyReplies_data()
-{
-    QTest::addColumn<QString>("reply");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("empty records only") << QStringLiteral("|||");
-}
-
-void TestEtkinlik::emptyReplies()
-{
-    QFETCH(QString, reply);
-    App app;
-    app.open();
-    app.navigate("Etkinlik", "EtkinlikClose");
-    Etkinlik_db::list_refresh = true;
-    app.open(reply);
-    QVERIFY(app.page->empty_mc->isVisible());
-    QCOMPARE(app.page->empty_mc->alert_txt->text(), QStringLiteral("Henüz bir etkinlik yok."));
-    QVERIFY(app.page->gecmis_btn->isVisible());
-    QCOMPARE(app.page->gecmis_btn->y(), app.page->empty_mc->bottom() + 80);
-    QVERIFY(!app.page->etkinlikList()->isVisible());
-    QCOMPARE(app.rows().size(), 0);   // no card of the earlier reply is kept
-    QVERIFY(!Etkinlik_db::list_refresh);
-    QVERIFY(app.page->talep_btn->isVisible());
-}
-
-void TestEtkinlik::failureKeepsTheHolder()
-{
-    App app;
-    app.open();
-    app.navigate("Etkinlik", "EtkinlikClose");
-    app.platform.service.fail("eventlist");
-    app.navigate("AnaSayfa", "MenuEtkinlikStart");
-    QCOMPARE(app.platform.dialogs.last().title, QStringLiteral("Bağlantı Sağlanamadı!"));
-    QVERIFY(app.platform.dialogs.answer("Tamam"));
-    QVERIFY(app.platform.settle());
-    QCOMPARE(Etkinlik_db::list_ar.size(), 3);
-    QVERIFY(!app.page->load_mc->isVisible());
-    QVERIFY(!app.page->etkinlikList()->isVisible());
-    QVERIFY(!app.page->empty_mc->isVisible());
-    QVERIFY(!app.page->gecmis_btn->isVisible());
-    app.tap("talep_btn");
-    QCOMPARE(app.nav->ids.last(), QStringLiteral("EtkinlikTalepStart"));
 }
 
 void TestEtkinlik::pastModeFromTheEntryRow()
@@ -273,6 +156,8 @@ void TestEtkinlik::pastModeFromTheEmptyState()
 {
     App app;
     app.open(QString());
+    QVERIFY(app.page->gecmis_btn->isVisible());
+    QCOMPARE(app.page->gecmis_btn->y(), app.page->empty_mc->bottom() + 80);
     app.platform.service.reply("pastevents", PAST);
     app.tap("gecmis_btn");
     QVERIFY(app.page->pastMode());
@@ -341,17 +226,14 @@ void TestEtkinlik::pastLinks()
              QList<QUrl>({QUrl("https://example.org/s/301"), QUrl("https://example.org/v/301")}));
 }
 
-void TestEtkinlik::tapsWhileMoving()
+void TestEtkinlik::dragsOnThePastRows()
 {
     App app;
     app.open();
     const QPointF entry = Tap::centreOf(app.rows().at(0));
     Tap::drag(entry + QPointF(0, 40), entry);
-    const QPointF card = Tap::centreOf(app.rows().at(1));
-    Tap::drag(card, card - QPointF(0, 100));
     QVERIFY(app.platform.settle());
     QCOMPARE(app.platform.service.count("pastevents"), 0);
-    QCOMPARE(app.nav->count("EtkinlikOkuStart"), 0);
 
     app.platform.clock.advance(2000);
     app.platform.service.reply("pastevents", PAST);
@@ -370,7 +252,7 @@ void TestEtkinlik::lateReplies()
     app.navigate("AnaSayfa", "MenuEtkinlikStart");
     app.page->backClick();   // nothing to step back from: closes
     app.navigate("AnaSayfa", "MenuEtkinlikStart");
-    QVERIFY(app.platform.service.release("eventlist", eventRecord("209", "Tek", "1 Mayıs", "")));
+    QVERIFY(app.platform.service.release("eventlist", App::event("209", "Tek", "1 Mayıs", "")));
     QVERIFY(app.platform.settle());
     QVERIFY(Etkinlik_db::list_ar.isEmpty());
     QCOMPARE(app.page->eventsState(), Etkinlik::State::Loading);
@@ -421,52 +303,12 @@ void TestEtkinlik::hiddenInPastMode()
     QVERIFY(!app.page->gecmisList()->isVisible());
 }
 
-void TestEtkinlik::requestButton()
-{
-    App app;
-    app.open();
-    app.tap("talep_btn");
-    QCOMPARE(app.nav->ids.last(), QStringLiteral("EtkinlikTalepStart"));
-    app.navigate("InboxNew", "InboxNewClose");
-    QVERIFY(app.shown("Etkinlik"));
-    QVERIFY(app.page->etkinlikList()->isVisible());
-    QCOMPARE(app.platform.service.count("eventlist"), 1);
-}
-
-void TestEtkinlik::detailWaitsForItsStatus()
-{
-    App app;
-    app.open();
-    app.platform.service.hold("eventstatus");
-    app.tapOn(app.rows().at(1));
-    QCOMPARE(app.nav->ids.last(), QStringLiteral("EtkinlikOkuStart"));
-    QCOMPARE(Etkinlik_db::list_selected, 0);
-    QVERIFY(app.shown("EtkinlikOku"));
-    QVERIFY(app.shown("Etkinlik"));
-    QVERIFY(!app.oku->etkinlikOkuList()->isVisible());
-    QVERIFY(!app.shown("Loader"));
-    const auto request = app.platform.service.last("eventstatus");
-    QCOMPARE(request.names(), QStringList({"do", "identid", "eventId"}));
-    QCOMPARE(request.value("identid"), Crypto::encrypt(User_db::IDENT_ID));
-    QCOMPARE(request.value("eventId"), Crypto::encrypt("201"));
-    QVERIFY(app.platform.service.release("eventstatus", "1~2:5~1:12"));
-    QVERIFY(app.platform.settle());
-    QVERIFY(app.bodyShown());
-    QCOMPARE(app.counts(), QStringList({"12 Kişi", "5 Kişi"}));
-    QCOMPARE(app.body()->header.day_txt->text(), QStringLiteral("7"));
-    QCOMPARE(app.body()->header.month_txt->text(), QStringLiteral("NIS"));
-    QCOMPARE(Etkinlik_db::list_ar.at(0).my, QStringLiteral("1"));
-    QCOMPARE(Etkinlik_db::list_ar.at(0).katilim, QStringLiteral("12"));
-    app.tapOn(app.body()->link_btn);
-    QCOMPARE(app.platform.urls.opened, QList<QUrl>({QUrl("https://example.org/e/201")}));
-}
-
 void TestEtkinlik::selectorSequence()
 {
     App app;
     app.open();
     app.openDetail(0, "0~1:12~2:5");
-    EtkinlikOkuListClip* body = app.body();
+    EtkinlikOkuListClip* body = app.eventBody();
     QCOMPARE(body->gidiyorum_txt->color(), EtkinlikOkuListClip::LABEL_GREY);
     QCOMPARE(body->gidiyorumIcon->tint(), std::nullopt);   // drawn as it is at the build
     app.choose(0.1);
@@ -515,7 +357,7 @@ void TestEtkinlik::highlightByStatus()
     App app;
     app.open();
     app.openDetail(0, my.isEmpty() ? QString() : my + "~1:4~2:2");
-    EtkinlikOkuListClip* b = app.body();
+    EtkinlikOkuListClip* b = app.eventBody();
     const QList<std::tuple<QString, Asset*, TextLabel*>> options = {
         {"gidiyorum", b->gidiyorumIcon, b->gidiyorum_txt},
         {"belki", b->belkiIcon, b->belki_txt},
@@ -539,11 +381,7 @@ void TestEtkinlik::statusFailureOnAFreshList()
     App app;
     app.open();
     app.platform.service.fail("eventstatus");
-    const int dialogs = int(app.platform.dialogs.shown.size());
     app.tapOn(app.rows().at(2));
-    QVERIFY(app.bodyShown());
-    QCOMPARE(app.platform.dialogs.shown.size(), dialogs);
-    QCOMPARE(app.counts(), QStringList({"0 Kişi", "0 Kişi"}));
     app.choose(0.9);
     QCOMPARE(app.counts(), QStringList({"0 Kişi", "1 Kişi"}));
     app.tap("back_btn");
@@ -558,18 +396,7 @@ void TestEtkinlik::nothingPostedWithoutAChoice()
     app.openDetail(0);
     app.tap("back_btn");
     QCOMPARE(app.platform.service.count("seteventstatus"), 0);
-    // Back before the status reply: nothing either, and the reply that comes then is dropped.
-    app.platform.service.hold("eventstatus");
-    app.tapOn(app.rows().at(1));
-    app.tap("back_btn");
-    QVERIFY(!app.shown("EtkinlikOku"));
-    QVERIFY(app.platform.service.release("eventstatus", "2~1:99~2:99"));
-    QVERIFY(app.platform.settle());
-    QCOMPARE(app.platform.service.count("seteventstatus"), 0);
-    QVERIFY(!app.body());
-    QCOMPARE(Etkinlik_db::list_ar.at(0).katilim, QStringLiteral("12"));
-    // The back key walks the same way.
-    app.platform.service.hold("eventstatus", false);
+    // The back key walks the same way: a choice, then back, posts it.
     app.openDetail(0);
     app.choose(0.1);
     app.oku->backClick();
@@ -577,41 +404,23 @@ void TestEtkinlik::nothingPostedWithoutAChoice()
     QCOMPARE(app.platform.service.count("seteventstatus"), 1);
 }
 
-void TestEtkinlik::dragOnTheSelectorAndTheLink()
+void TestEtkinlik::dragOnTheSelector()
 {
     App app;
     app.open();
     app.openDetail(0);
-    const QPointF band = Tap::centreOf(app.body()->katilim_btn);
+    const QPointF band = Tap::centreOf(app.eventBody()->katilim_btn);
     const QPointF left(60, band.y());
     Tap::drag(left, left + QPointF(0, 20), 4);
     QVERIFY(app.platform.settle());
     QCOMPARE(app.counts(), QStringList({"12 Kişi", "5 Kişi"}));
-    QVERIFY(!app.body()->degisiklikVarmi);
-    const QPointF link = Tap::centreOf(app.body()->link_btn);
-    Tap::drag(link, link + QPointF(0, 12), 3);
-    QVERIFY(app.platform.settle());
-    QCOMPARE(app.platform.urls.opened, QList<QUrl>({QUrl("https://example.org/e/201")}));
-}
-
-void TestEtkinlik::noLinkNoLine()
-{
-    App app;
-    app.open();
-    app.openDetail(1);
-    QVERIFY(!app.body()->link_btn);
-    QVERIFY(!app.body()->findByName("link_txt"));
-    const auto* desc = static_cast<TextLabel*>(app.body()->findByName("desc_txt"));
-    QVERIFY(qAbs(app.body()->height() - (desc->y() + desc->textHeight() + 40 + 1)) <= 1);
+    QVERIFY(!app.eventBody()->degisiklikVarmi);
 }
 
 void TestEtkinlik::shares()
 {
     App app(QSize(1080, 1920));
-    app.platform.service.serve(QUrl("http://img.example/e201.png"), png(QSize(1280, 720)));
-    app.platform.service.serve(QUrl("http://img.example/e202.png"), png(QSize(1680, 720)));
-    app.open();
-    app.platform.clock.advance(FakeClock::FRAME_MS);
+    app.openWithPictures({QSize(1280, 720), QSize(1680, 720)});
     Snapshot::save(*Stage::current(), "etkinlik-list-1080x1920");
 
     // Before its picture is fitted: the name and the address, no picture.
@@ -653,7 +462,7 @@ void TestEtkinlik::shares()
     app.reveal(app.rows().at(3));
     app.tapOn(app.rows().at(3));
     app.platform.clock.advance(5 * FakeClock::FRAME_MS);
-    QVERIFY(app.body()->header.picture->placeholder->isVisible());
+    QVERIFY(app.eventBody()->header.picture->placeholder->isVisible());
     app.tap("share_btn");
     QCOMPARE(app.platform.share.shares.last().message, QStringLiteral("Söyleşi"));
     QVERIFY(app.platform.share.shares.last().image.isNull());
@@ -678,15 +487,15 @@ void TestEtkinlik::detailKeepsItsOwnCopy()
     app.open();
     app.platform.service.hold("eventstatus");
     app.tapOn(app.rows().at(3));   // "Söyleşi", index 2
-    Etkinlik_db::list_ar = Etkinlik_db::readEvents(eventRecord("777", "Başka", "1 Mayıs", "") + "|" +
-                                                       eventRecord("778", "Öbür", "2 Mayıs", "") + "|" +
-                                                       eventRecord("779", "Diğer", "3 Mayıs", ""),
+    Etkinlik_db::list_ar = Etkinlik_db::readEvents(App::event("777", "Başka", "1 Mayıs", "") + "|" +
+                                                       App::event("778", "Öbür", "2 Mayıs", "") + "|" +
+                                                       App::event("779", "Diğer", "3 Mayıs", ""),
                                                    false);
     QCOMPARE(Etkinlik_db::list_ar.at(2).id, QStringLiteral("779"));
     QVERIFY(app.platform.service.release("eventstatus", "0~1:7~2:1"));
     QVERIFY(app.platform.settle());
     QVERIFY(app.bodyShown());
-    QCOMPARE(app.body()->header.name_txt->text(), QStringLiteral("Söyleşi"));
+    QCOMPARE(app.eventBody()->header.name_txt->text(), QStringLiteral("Söyleşi"));
     app.choose(0.1);
     QCOMPARE(app.counts(), QStringList({"8 Kişi", "1 Kişi"}));
     // The list held now is other events': their records are left as they are.
@@ -695,27 +504,6 @@ void TestEtkinlik::detailKeepsItsOwnCopy()
     app.tap("back_btn");
     QCOMPARE(app.platform.service.last("seteventstatus").value("eventid"), QStringLiteral("203"));
     QCOMPARE(app.platform.service.last("seteventstatus").value("status"), QStringLiteral("1"));
-}
-
-void TestEtkinlik::lateStatusOfAnEndedOpening()
-{
-    App app;
-    app.open();
-    app.platform.service.hold("eventstatus");
-    app.tapOn(app.rows().at(1));   // Panel
-    app.tap("back_btn");
-    app.tapOn(app.rows().at(2));   // Gezi
-    QVERIFY(app.platform.service.release("eventstatus", "1~1:50~2:50"));   // Panel's
-    QVERIFY(app.platform.settle());
-    QVERIFY(!app.body());
-    QCOMPARE(Etkinlik_db::list_ar.at(0).katilim, QStringLiteral("0"));
-    QCOMPARE(Etkinlik_db::list_ar.at(1).katilim, QStringLiteral("0"));
-    QVERIFY(app.platform.service.release("eventstatus", "2~1:4~2:3"));   // Gezi's own
-    QVERIFY(app.platform.settle());
-    QVERIFY(app.bodyShown());
-    QCOMPARE(app.body()->header.name_txt->text(), QStringLiteral("Gezi"));
-    QCOMPARE(app.counts(), QStringList({"4 Kişi", "3 Kişi"}));
-    QCOMPARE(Etkinlik_db::list_ar.at(1).my, QStringLiteral("2"));
 }
 
 QTEST_MAIN(TestEtkinlik)

@@ -1,6 +1,7 @@
-// The sign-up form on the whole shell: its checks in their order, what it posts, every reply with
-// its dialog, the agreement overlay and its tick, the e-mail notice and what a tap does while it
-// folds away, the eye icons, and what the page draws.
+// The sign-up form on the whole shell: its checks in their order, what it posts, the agreement
+// overlay and its tick, the e-mail notice and what a tap does while it folds away, the eye icons,
+// and what the page draws. Its replies, with dialogs and without, back and reopening are in
+// test_forms with the other forms'.
 #include "data/User_db.h"
 #include "component/ScrollList/ScrollList.h"
 #include "objects/Checkbox.h"
@@ -13,7 +14,7 @@
 #include "screens/Register.h"
 #include "settings/ColorSettings.h"
 #include "settings/GeneralSettings.h"
-#include "support/ScreenTest.h"
+#include "support/FormTest.h"
 #include "support/Tap.h"
 #include "utils/FormField.h"
 #include "utils/FormatUtil.h"
@@ -21,10 +22,6 @@
 #include <QtTest>
 
 namespace {
-const QString SUCCESS_MESSAGE = QStringLiteral(
-    "E-Posta adresinize aktivasyon bağlantısı gönderildi. Aktivasyon bağlantısına tıkladıktan sonra sisteme giriş "
-    "yapabilirsiniz.");
-
 // Within one step a channel of the colour.
 bool near(QRgb pixel, const QColor& colour)
 {
@@ -46,13 +43,10 @@ int pixelsOf(const QImage& image, const QRectF& area, const QColor& colour, bool
 }
 
 // The app started with no member stored, the sign-up form opened from the login screen.
-struct App : ScreenTest {
-    // A phone, so that the screen views reach the analytics service.
+struct App : FormTest {
     explicit App(const QSize& screen = QSize(640, 1136))
-        : ScreenTest(Device::Android, QString(), [screen](TestPlatform& p) { p.device.screen = screen; })
+        : FormTest(Form::Register, [screen](TestPlatform& p) { p.device.screen = screen; })
     {
-        record(QStringLiteral("Register"));
-        navigate(QStringLiteral("Login"), QStringLiteral("RegisterStart"));
     }
 
     void fill(const QString& tc, const QString& email, const QString& password, bool tick)
@@ -62,17 +56,6 @@ struct App : ScreenTest {
         form->parolaField()->field()->typeText(password);
         if (tick)
             QVERIFY(Tap::on(QStringLiteral("check_mc")));
-    }
-
-    bool fieldsVisible() const
-    {
-        return form->tcField()->field()->isVisible() && form->postaField()->field()->isVisible()
-            && form->parolaField()->field()->isVisible();
-    }
-    bool fieldsHidden() const
-    {
-        return !form->tcField()->field()->isVisible() && !form->postaField()->field()->isVisible()
-            && !form->parolaField()->field()->isVisible();
     }
 
     // Gives the field the focus the way a finger does, in a window that is really active.
@@ -118,10 +101,7 @@ private slots:
     void fieldsSitOverTheirBoxes();
     void postsTheFieldsInOrder_data();
     void postsTheFieldsInOrder();
-    void successClosesOnlyWhenDismissed();
-    void successWithoutDialogsClosesAtOnce();
-    void otherReplies_data();
-    void otherReplies();
+    void successEmptiesTheLoginIdentity();
     void agreementTicksTheBox();
     void agreementOpensAtItsStart();
     void agreementText();
@@ -133,7 +113,6 @@ private slots:
     void eyeIconsOnlyWithTheirField_data();
     void eyeIconsOnlyWithTheirField();
     void reopeningResetsTheForm();
-    void backButtonReturnsToLogin();
     void snapshots_data();
     void snapshots();
 };
@@ -143,7 +122,7 @@ void TestRegister::opensEmptyAndReportsItsView()
     App app;
     QVERIFY(app.form->isVisible());
     QVERIFY(!app.screen("Login")->isVisible());
-    QVERIFY(app.fieldsVisible());
+    QVERIFY(app.inputsShown());
     QVERIFY(!app.form->checkbox()->check);
     QVERIFY(app.form->parolaField()->field()->displayAsPassword());
     QVERIFY(app.form->tcField()->placeholder()->isVisible());
@@ -187,14 +166,8 @@ void TestRegister::checksInTheirOrder()
     QVERIFY(Tap::on("giris_btn"));
     QVERIFY(app.platform.settle());
 
-    QCOMPARE(app.platform.dialogs.shown.size(), 1);
-    QCOMPARE(app.platform.dialogs.last().title, QString("Bilgi!"));
-    QCOMPARE(app.platform.dialogs.last().message, message);
-    QCOMPARE(app.platform.dialogs.last().buttons, QStringList({"Tamam"}));
-    QCOMPARE(app.platform.service.count("register"), 0);
-    QVERIFY(app.fieldsVisible());
+    app.checkTurnedBack(message);
     QCOMPARE(app.form->tcField()->text(), tc);
-    QVERIFY(!app.recorder->ids.contains("LoaderOn"));
 }
 
 void TestRegister::typingLimits()
@@ -272,17 +245,12 @@ void TestRegister::postsTheFieldsInOrder()
                                                      {"email", " ali.veli@ornek.com.tr"}, {"pwd", "Ab12"},
                                                      {"platform", platformText}};
     QCOMPARE(request.pairs, expected);
-    QVERIFY(app.fieldsHidden());
-    QCOMPARE(app.recorder->ids, QStringList({"LoaderOn"}));
-    QCOMPARE(app.recorder->params.last().value("msg"), QString("Kaydınız Yapılıyor\n\nLütfen Bekleyiniz."));
-    QCOMPARE(app.recorder->params.last().value("load"), QString("1"));
-    QVERIFY(app.screen("Loader")->isVisible());
     // The form writes nothing of what was typed into the member record.
     QCOMPARE(User_db::PASS, QString());
     QVERIFY(User_db::IDENT_ID != "1234567");
 }
 
-void TestRegister::successClosesOnlyWhenDismissed()
+void TestRegister::successEmptiesTheLoginIdentity()
 {
     App app;
     auto* login = static_cast<Login*>(app.screen("Login"));
@@ -291,103 +259,12 @@ void TestRegister::successClosesOnlyWhenDismissed()
     app.fill("12345678901", "ali@ornek.com", "abcd", true);
     QVERIFY(Tap::on("giris_btn"));
     QVERIFY(app.platform.settle());
-
-    QCOMPARE(app.recorder->ids, QStringList({"LoaderOn", "LoaderOff"}));
-    QVERIFY(!app.screen("Loader")->isVisible());
-    QVERIFY(app.platform.dialogs.isOpen());
-    QCOMPARE(app.platform.dialogs.current().title, QString("Bilgi!"));
-    QCOMPARE(app.platform.dialogs.current().message, SUCCESS_MESSAGE);
-    QVERIFY(app.form->isVisible());
-    QVERIFY(app.fieldsHidden());
+    QCOMPARE(login->identityField()->text(), QString("12345678901"));
 
     QVERIFY(app.platform.dialogs.answer("Tamam"));
     QVERIFY(app.platform.settle());
-    QCOMPARE(app.recorder->ids.last(), QString("RegisterClose"));
-    QVERIFY(!app.form->isVisible());
     QVERIFY(app.screen("Login")->isVisible());
     QCOMPARE(login->identityField()->text(), QString());
-    QVERIFY(app.fieldsHidden());
-}
-
-void TestRegister::successWithoutDialogsClosesAtOnce()
-{
-    App app;
-    app.platform.dialogs.setAvailable(false);
-    app.platform.service.reply("register", "r=s");
-
-    // A failed check shows nothing and gives the fields back.
-    app.fill("", "ali@ornek.com", "abcd", true);
-    QVERIFY(Tap::on("giris_btn"));
-    QVERIFY(app.platform.settle());
-    QVERIFY(app.platform.dialogs.shown.isEmpty());
-    QVERIFY(app.fieldsVisible());
-
-    app.form->tcField()->field()->typeText("1");
-    QVERIFY(Tap::on("giris_btn"));
-    QVERIFY(app.platform.settle());
-    QCOMPARE(app.recorder->ids, QStringList({"LoaderOn", "LoaderOff", "RegisterClose"}));
-    QVERIFY(app.screen("Login")->isVisible());
-    QVERIFY(app.platform.dialogs.shown.isEmpty());
-}
-
-void TestRegister::otherReplies_data()
-{
-    QTest::addColumn<bool>("transportFails");
-    QTest::addColumn<QString>("reply");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("r=x") << false << "r=x" << "Uyarı"
-                         << "Üye veritabanımızda kaydınız bulunamadı. Lütfen Oda yöneticileri ile iletişime geçiniz.";
-    QTest::newRow("r=1") << false << "r=1" << "Uyarı"
-                         << "Aktivasyon maili gönderildi. Lütfen E-posta adresinizi kontrol ediniz.";
-    QTest::newRow("r=2") << false << "r=2" << "Uyarı"
-                         << "Sisteme kayıtlı görünüyorsunuz. Lütfen giriş yapmayı deneyiniz.";
-    QTest::newRow("r=3") << false << "r=3" << "Önemli Uyarı"
-                         << "Girmiş olduğunuz e-mail adresi zuk veritabanında kayıtlı e-mail adresi ile uyuşmuyor. "
-                            "Lütfen kayıtlı e-mail adresinizi giriniz.";
-    const QString unexpected = "Beklenmeyen bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.";
-    QTest::newRow("empty body") << false << "" << "Uyarı" << unexpected;
-    QTest::newRow("success code with a line break") << false << "r=s\n" << "Uyarı" << unexpected;
-    QTest::newRow("unknown code") << false << "r=9" << "Uyarı" << unexpected;
-    QTest::newRow("transport failure") << true << "" << "Bağlantı Sağlanamadı!"
-                                       << "Aktif bir internet bağlantısına sahip olduğunuzdan emin olunuz. Lütfen "
-                                          "daha sonra tekrar deneyiniz.";
-}
-
-void TestRegister::otherReplies()
-{
-    QFETCH(bool, transportFails);
-    QFETCH(QString, reply);
-    QFETCH(QString, title);
-    QFETCH(QString, message);
-
-    App app;
-    if (transportFails)
-        app.platform.service.fail("register");
-    else
-        app.platform.service.reply("register", reply);
-    app.fill("12345678901", "ali@ornek.com", "abcd", true);
-    QVERIFY(Tap::on("giris_btn"));
-    QVERIFY(app.platform.settle());
-
-    QCOMPARE(app.recorder->ids, QStringList({"LoaderOn", "LoaderOff"}));
-    QVERIFY(!app.screen("Loader")->isVisible());
-    QCOMPARE(app.platform.dialogs.shown.size(), 1);
-    QCOMPARE(app.platform.dialogs.last().title, title);
-    QCOMPARE(app.platform.dialogs.last().message, message);
-    QCOMPARE(app.platform.dialogs.last().buttons, QStringList({"Tamam"}));
-    // The form stays with what was typed; the box keeps its state.
-    QVERIFY(app.fieldsVisible());
-    QCOMPARE(app.form->tcField()->text(), QString("12345678901"));
-    QCOMPARE(app.form->postaField()->text(), QString("ali@ornek.com"));
-    QCOMPARE(app.form->parolaField()->text(), QString("abcd"));
-    QVERIFY(app.form->checkbox()->check);
-
-    QVERIFY(app.platform.dialogs.answer("Tamam"));
-    QVERIFY(app.platform.settle());
-    QVERIFY(app.form->isVisible());
-    QVERIFY(!app.recorder->ids.contains("RegisterClose"));
 }
 
 void TestRegister::agreementTicksTheBox()
@@ -398,7 +275,7 @@ void TestRegister::agreementTicksTheBox()
     QCOMPARE(app.recorder->ids, QStringList({"AgreementStart"}));
     QVERIFY(app.agreement->isVisible());
     QVERIFY(app.form->isVisible());
-    QVERIFY(app.fieldsHidden());
+    QVERIFY(app.inputsHidden());
     QCOMPARE(app.platform.analytics.screenViews.count("Agreement"), 1);
 
     // The backdrop takes the taps meant for the form beneath.
@@ -409,7 +286,7 @@ void TestRegister::agreementTicksTheBox()
 
     QVERIFY(Tap::on("sozlesme_btn"));
     QVERIFY(!app.agreement->isVisible());
-    QVERIFY(app.fieldsVisible());
+    QVERIFY(app.inputsShown());
     QCOMPARE(app.form->tcField()->text(), QString("123"));
     QVERIFY(app.form->checkbox()->check);
     QCOMPARE(app.form->checkbox()->check_mc->frame(), 2);
@@ -615,13 +492,13 @@ void TestRegister::eyeIconsOnlyWithTheirField()
     QVERIFY(Tap::on("giris_btn"));
     QVERIFY(app.platform.settle());
     QVERIFY(app.screen("Loader")->isVisible());
-    QVERIFY(app.fieldsHidden());
+    QVERIFY(app.inputsHidden());
     QVERIFY(!app.eyeShown());
 
     QVERIFY(app.platform.service.release("register", reply));
     QVERIFY(app.platform.settle());
     QVERIFY(app.platform.dialogs.isOpen());
-    QCOMPARE(app.fieldsVisible(), fieldsBack);
+    QCOMPARE(app.inputsShown(), fieldsBack);
     // The icon comes back with its field, in the mode the field was left in.
     QCOMPARE(eye->isVisible(), fieldsBack);
     QVERIFY(!(inTheClear ? app.form->showPassIcon : app.form->showPassFillIcon)->isVisible());
@@ -630,33 +507,16 @@ void TestRegister::eyeIconsOnlyWithTheirField()
 
 void TestRegister::reopeningResetsTheForm()
 {
+    // Its texts emptied as every form's are; the password masked again, no eye and the box unticked.
     App app;
     app.fill("123", "ali@ornek.com", "abcd", true);
     QVERIFY(Tap::on("showPassIcon"));
     QVERIFY(Tap::on("back_btn"));
-    QVERIFY(app.fieldsHidden());
-
-    NavigationEvent::send(app.screen("Login"), "RegisterStart");
-    QVERIFY(app.fieldsVisible());
-    QCOMPARE(app.form->tcField()->text(), QString());
-    QCOMPARE(app.form->postaField()->text(), QString());
-    QCOMPARE(app.form->parolaField()->text(), QString());
-    QVERIFY(app.form->tcField()->placeholder()->isVisible());
+    app.reopen();
     QVERIFY(app.form->parolaField()->field()->displayAsPassword());
     QVERIFY(!app.form->showPassIcon->isVisible());
     QVERIFY(!app.form->showPassFillIcon->isVisible());
     QVERIFY(!app.form->checkbox()->check);
-    QCOMPARE(app.platform.analytics.screenViews.count("Kayit Ol"), 2);
-}
-
-void TestRegister::backButtonReturnsToLogin()
-{
-    App app;
-    QVERIFY(Tap::on("back_btn"));
-    QCOMPARE(app.recorder->ids, QStringList({"RegisterClose"}));
-    QVERIFY(!app.form->isVisible());
-    QVERIFY(app.screen("Login")->isVisible());
-    QCOMPARE(app.platform.service.requests.size(), 0);
 }
 
 void TestRegister::snapshots_data()
