@@ -1,11 +1,8 @@
 #pragma once
-#include "screens/ServiceScreen.h"
+#include "screens/CardListScreen.h"
 
-class EmptyState;
 class EtkinlikGecmisList;
 class EtkinlikList;
-class Spinner;
-class TextLabel;
 
 // The events "Etkinlikler": every opening asks for the upcoming events and shows them as picture
 // cards under an entry row into the past events; a card opens the event detail over the screen,
@@ -17,7 +14,7 @@ class TextLabel;
 // the state of the view it is in. Within one opening a reply is read whenever it comes, the last
 // to arrive deciding: one for the view not shown fills its holder and its hidden list only. A
 // reply that comes after its opening ended is dropped.
-class Etkinlik : public ServiceScreen {
+class Etkinlik : public CardListScreen {
     Q_OBJECT
 public:
     Etkinlik();
@@ -26,17 +23,12 @@ public:
     void disposeTemporarily() override;
     void backClick() override;
 
-    enum class State { Loading, List, Empty, Failed };
-    bool pastMode() const { return m_pastMode; }
-    State eventsState() const { return m_events; }
-    State pastState() const { return m_past; }
+    bool pastMode() const { return shownView() == PAST; }
+    State eventsState() const { return stateOf(EVENTS); }
+    State pastState() const { return stateOf(PAST); }
 
     EtkinlikList* etkinlikList() const { return m_list; }
     EtkinlikGecmisList* gecmisList() const { return m_gecmisList; }
-    TextLabel* title_txt = nullptr;
-    Spinner* load_mc = nullptr;
-    EmptyState* empty_mc = nullptr;
-    DisplayObject* talep_btn = nullptr;
     DisplayObject* gecmis_btn = nullptr;
 
     static inline const QString TITLE = QStringLiteral("Etkinlikler");
@@ -46,17 +38,17 @@ public:
 
 protected:
     void addedToStage() override;
+    void onTap(const QString& name) override;
+    void render() override;
 
 private:
-    void touchBegan(const QString& name);
     void listClick(const QString& text);
     void eventService();
     void gecmisService();
-    void render();
 
-    EtkinlikList* m_list = nullptr;
-    EtkinlikGecmisList* m_gecmisList = nullptr;
-    bool m_pastMode = false;
-    State m_events = State::Loading;
-    State m_past = State::Loading;
+    static constexpr int EVENTS = 0;
+    static constexpr int PAST = 1;
+
+    EtkinlikList* m_list;
+    EtkinlikGecmisList* m_gecmisList;
 };

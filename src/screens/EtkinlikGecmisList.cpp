@@ -1,14 +1,8 @@
 #include "screens/EtkinlikGecmisList.h"
 #include "data/Etkinlik_db.h"
 #include "screens/list/EtkinlikGecmisListClip.h"
-#include "settings/GeneralSettings.h"
-#include "utils/ScreenFrame.h"
 
-EtkinlikGecmisList::EtkinlikGecmisList() : ListView(QStringLiteral("EtkinlikGecmisList"))
-{
-    titleBgHeight = ScreenFrame::TITLE_BAR_HEIGHT * GeneralSettings::scaleFactor;
-    container->setY(titleBgHeight);
-}
+EtkinlikGecmisList::EtkinlikGecmisList() : PictureCardList(QStringLiteral("EtkinlikGecmisList"), 0) {}
 
 void EtkinlikGecmisList::listLoader()
 {

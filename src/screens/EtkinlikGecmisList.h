@@ -1,10 +1,10 @@
 #pragma once
-#include "component/ScrollList/ListView.h"
+#include "component/ScrollList/PictureCardList.h"
 
 // The past events of Etkinlik_db under the title bar, one EtkinlikGecmisListClip per event,
 // down to the screen's foot. It reports nothing: a tap on a card's presentation or video (not
 // the end of a drag) opens that link outside the app.
-class EtkinlikGecmisList : public ListView {
+class EtkinlikGecmisList : public PictureCardList {
     Q_OBJECT
 public:
     EtkinlikGecmisList();

@@ -2,15 +2,8 @@
 #include "data/Etkinlik_db.h"
 #include "screens/list/EtkinlikListClip.h"
 #include "settings/GeneralSettings.h"
-#include "utils/ScreenFrame.h"
 
-EtkinlikList::EtkinlikList() : ListView(QStringLiteral("EtkinlikList"))
-{
-    const qreal s = GeneralSettings::scaleFactor;
-    titleBgHeight = ScreenFrame::TITLE_BAR_HEIGHT * s;
-    titleBottomHeight = 130 * s;
-    container->setY(titleBgHeight);
-}
+EtkinlikList::EtkinlikList() : PictureCardList(QStringLiteral("EtkinlikList"), 130 * GeneralSettings::scaleFactor) {}
 
 void EtkinlikList::listLoader()
 {

@@ -10,14 +10,17 @@
 #include "settings/GeneralSettings.h"
 #include "utils/ScreenFrame.h"
 
-EtkinlikOku::EtkinlikOku() : ServiceScreen(QStringLiteral("EtkinlikOku")) {}
+EtkinlikOku::EtkinlikOku()
+    : PictureDetailScreen(QStringLiteral("EtkinlikOku"), QStringLiteral("Etkinlikler")), m_list(new EtkinlikOkuList())
+{
+    setBodyList(m_list);
+}
 
 void EtkinlikOku::addedToStage()
 {
+    PictureDetailScreen::addedToStage();
     const qreal s = GeneralSettings::scaleFactor;
     const QSizeF screen = Stage::current()->size();
-    graphics().fillRect(QRectF(QPointF(0, 0), screen), Qt::white);
-    ScreenFrame::titleBar(this, QStringLiteral("Etkinlikler"));
     const qreal bar = ScreenFrame::TITLE_BAR_HEIGHT * s;
     auto* share = new DisplayObject(QStringLiteral("share_btn"));
     share->graphics().fillRect(QRectF(0, 0, 110 * s, bar), Qt::black, 0.0);
@@ -29,71 +32,59 @@ void EtkinlikOku::addedToStage()
     const DisplayObject* back = findByName(QStringLiteral("backIcon"));
     shareIcon->setPos(screen.width() - 20 * s - shareIcon->width(), back ? back->y() : (bar - shareIcon->height()) / 2);
     addChild(shareIcon);
-
-    m_list = new EtkinlikOkuList();
-    addChild(m_list);
-    m_list->disposeTemporarily();
-    ScreenFrame::routeTaps(this, [this](const QString& name) {
-        if (name == QLatin1String("back_btn"))
-            backClick();
-        else if (name == QLatin1String("share_btn"))
-            paylasClick();
-    });
 }
 
-void EtkinlikOku::initialize()
+void EtkinlikOku::onTap(const QString& name)
 {
-    opening().renew();
-    m_bodyBuilt = false;
-    m_index = Etkinlik_db::list_selected;
-    const bool held = m_index >= 0 && m_index < Etkinlik_db::list_ar.size();
-    m_record = held ? Etkinlik_db::list_ar.at(m_index) : EtkinlikRecord();
-    // The body of an earlier opening goes now: its picture must not land in this event's share.
-    m_list->clearBody();
-    Etkinlik_db::share_msg = m_record.name;
-    Etkinlik_db::share_link = m_record.img;
-    Etkinlik_db::share_img = QImage();
-    Screen::initialize();
-    if (!held)
-        return;
+    if (name == QLatin1String("share_btn"))
+        paylasClick();
+    else
+        PictureDetailScreen::onTap(name);
+}
 
-    // This opening's: the answer is the attendance of the event copied when it began; once the
-    // detail is closed there is no body to build and no choice to post, so it is dropped.
-    PhpData::request(
-        opening().receiver(), CoursesClient::eventStatus(User_db::IDENT_ID, m_record.id),
-        [this](const QString& reply) {
-            Etkinlik_db::readEventStatus(reply, m_record);
-            writeBack(m_record);
-            buildBody();
-        },
-        [this] { buildBody(); });
+bool EtkinlikOku::takeRecord()
+{
+    m_bodyBuilt = false;
+    const bool held = m_tapped.take(Etkinlik_db::list_ar, Etkinlik_db::list_selected);
+    Etkinlik_db::share_msg = m_tapped.record().name;
+    Etkinlik_db::share_link = m_tapped.record().img;
+    Etkinlik_db::share_img = QImage();
+    return held;
+}
+
+PhpData::Pairs EtkinlikOku::statusRequest() const
+{
+    return CoursesClient::eventStatus(User_db::IDENT_ID, m_tapped.record().id);
+}
+
+void EtkinlikOku::readStatus(const QString& reply)
+{
+    Etkinlik_db::readEventStatus(reply, m_tapped.record());
+    writeBack();
 }
 
 void EtkinlikOku::buildBody()
 {
-    m_list->build(m_index, m_record, [this](const EtkinlikRecord& record) {
-        m_record = record;
-        writeBack(record);
+    m_list->build(m_tapped.index(), m_tapped.record(), [this](const EtkinlikRecord& record) {
+        m_tapped.record() = record;
+        writeBack();
     });
     m_bodyBuilt = true;
 }
 
-void EtkinlikOku::writeBack(const EtkinlikRecord& record)
+void EtkinlikOku::writeBack()
 {
-    if (m_index < 0 || m_index >= Etkinlik_db::list_ar.size() || Etkinlik_db::list_ar.at(m_index).id != record.id)
-        return;
-    EtkinlikRecord& held = Etkinlik_db::list_ar[m_index];
-    held.my = record.my;
-    held.katilim = record.katilim;
-    held.belki = record.belki;
+    m_tapped.writeBack(Etkinlik_db::list_ar, [](EtkinlikRecord& held, const EtkinlikRecord& copy) {
+        held.my = copy.my;
+        held.katilim = copy.katilim;
+        held.belki = copy.belki;
+    });
 }
 
 void EtkinlikOku::disposeTemporarily()
 {
-    opening().end();
     m_bodyBuilt = false;
-    Screen::disposeTemporarily();
-    m_list->disposeTemporarily();
+    PictureDetailScreen::disposeTemporarily();
 }
 
 void EtkinlikOku::backClick()

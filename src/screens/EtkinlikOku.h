@@ -1,6 +1,7 @@
 #pragma once
 #include "data/EtkinlikRecord.h"
-#include "screens/ServiceScreen.h"
+#include "data/TappedRecord.h"
+#include "screens/PictureDetailScreen.h"
 
 class EtkinlikOkuList;
 
@@ -11,28 +12,30 @@ class EtkinlikOkuList;
 // the body built from that copy. Choices step the copy and are written back into the list while
 // it still holds the event; back posts the last choice of this opening's body. An answer that
 // comes after its opening ended is dropped.
-class EtkinlikOku : public ServiceScreen {
+class EtkinlikOku : public PictureDetailScreen {
     Q_OBJECT
 public:
     EtkinlikOku();
 
-    void initialize() override;
     void disposeTemporarily() override;
     void backClick() override;
     void paylasClick();
 
     EtkinlikOkuList* etkinlikOkuList() const { return m_list; }
-    const EtkinlikRecord& record() const { return m_record; }
+    const EtkinlikRecord& record() const { return m_tapped.record(); }
 
 protected:
     void addedToStage() override;
+    void onTap(const QString& name) override;
+    bool takeRecord() override;
+    PhpData::Pairs statusRequest() const override;
+    void readStatus(const QString& reply) override;
+    void buildBody() override;
 
 private:
-    void buildBody();
-    void writeBack(const EtkinlikRecord& record);
+    void writeBack();
 
-    EtkinlikOkuList* m_list = nullptr;
+    EtkinlikOkuList* m_list;
     bool m_bodyBuilt = false;   // the body of this opening, its choice not posted yet
-    int m_index = -1;
-    EtkinlikRecord m_record;   // this opening's copy of the tapped event
+    TappedRecord<EtkinlikRecord> m_tapped;
 };

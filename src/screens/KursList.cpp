@@ -2,15 +2,8 @@
 #include "data/Kurs_db.h"
 #include "screens/list/KursListClip.h"
 #include "settings/GeneralSettings.h"
-#include "utils/ScreenFrame.h"
 
-KursList::KursList() : ListView(QStringLiteral("KursList"))
-{
-    const qreal s = GeneralSettings::scaleFactor;
-    titleBgHeight = ScreenFrame::TITLE_BAR_HEIGHT * s;
-    titleBottomHeight = 130 * s;
-    container->setY(titleBgHeight);
-}
+KursList::KursList() : PictureCardList(QStringLiteral("KursList"), 130 * GeneralSettings::scaleFactor) {}
 
 void KursList::listLoader()
 {

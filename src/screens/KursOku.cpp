@@ -2,60 +2,24 @@
 #include "data/Kurs_db.h"
 #include "data/User_db.h"
 #include "net/service/CoursesClient.h"
-#include "platform/display/Stage.h"
 #include "screens/KursOkuList.h"
-#include "utils/ScreenFrame.h"
 
-KursOku::KursOku() : ServiceScreen(QStringLiteral("KursOku")) {}
-
-void KursOku::addedToStage()
+KursOku::KursOku() : PictureDetailScreen(QStringLiteral("KursOku"), QStringLiteral("Kurslar")), m_list(new KursOkuList())
 {
-    graphics().fillRect(QRectF(QPointF(0, 0), Stage::current()->size()), Qt::white);
-    ScreenFrame::titleBar(this, QStringLiteral("Kurslar"));
-    m_list = new KursOkuList();
-    addChild(m_list);
-    m_list->disposeTemporarily();
-    ScreenFrame::routeTaps(this, [this](const QString& name) {
-        if (name == QLatin1String("back_btn"))
-            backClick();
-    });
+    setBodyList(m_list);
 }
 
-void KursOku::initialize()
+bool KursOku::takeRecord() { return m_tapped.take(Kurs_db::list_ar, Kurs_db::list_selected); }
+
+PhpData::Pairs KursOku::statusRequest() const
 {
-    opening().renew();
-    m_index = Kurs_db::list_selected;
-    m_hasRecord = m_index >= 0 && m_index < Kurs_db::list_ar.size();
-    m_record = m_hasRecord ? Kurs_db::list_ar.at(m_index) : KursRecord();
-    m_list->disposeTemporarily();
-    if (m_hasRecord)
-        kursStatusService();
-    Screen::initialize();
+    return CoursesClient::courseStatus(User_db::IDENT_ID, m_tapped.record().id);
 }
 
-void KursOku::disposeTemporarily()
+void KursOku::readStatus(const QString& reply)
 {
-    opening().end();
-    Screen::disposeTemporarily();
-    m_list->disposeTemporarily();
+    m_tapped.record().my = reply == CoursesClient::REGISTERED ? QStringLiteral("1") : QStringLiteral("0");
+    m_tapped.writeBack(Kurs_db::list_ar, [](KursRecord& held, const KursRecord& copy) { held.my = copy.my; });
 }
 
-void KursOku::kursStatusService()
-{
-    // This opening's: the answer speaks of the course copied when it began, so once the detail is
-    // closed (or opened for another course) it is dropped, failure included.
-    PhpData::request(
-        opening().receiver(), CoursesClient::courseStatus(User_db::IDENT_ID, m_record.id),
-        [this](const QString& reply) {
-            m_record.my = reply == CoursesClient::REGISTERED ? QStringLiteral("1") : QStringLiteral("0");
-            if (m_index < Kurs_db::list_ar.size() && Kurs_db::list_ar.at(m_index).id == m_record.id)
-                Kurs_db::list_ar[m_index].my = m_record.my;
-            buildBody();
-        },
-        [this] { buildBody(); });
-}
-
-void KursOku::buildBody()
-{
-    m_list->build(m_index, m_record);
-}
+void KursOku::buildBody() { m_list->build(m_tapped.index(), m_tapped.record()); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "data/KursRecord.h"
-#include "screens/ServiceScreen.h"
+#include "data/TappedRecord.h"
+#include "screens/PictureDetailScreen.h"
 
 class KursOkuList;
 
@@ -9,26 +10,21 @@ class KursOkuList;
 // failure, silently) shows the body built from that copy; until then the screen is blank under
 // its title bar. A list fetched again meanwhile never changes the course shown, and an answer that
 // comes after its opening ended is dropped.
-class KursOku : public ServiceScreen {
+class KursOku : public PictureDetailScreen {
     Q_OBJECT
 public:
     KursOku();
 
-    void initialize() override;
-    void disposeTemporarily() override;
-
     KursOkuList* kursOkuList() const { return m_list; }
-    const KursRecord& record() const { return m_record; }
+    const KursRecord& record() const { return m_tapped.record(); }
 
 protected:
-    void addedToStage() override;
+    bool takeRecord() override;
+    PhpData::Pairs statusRequest() const override;
+    void readStatus(const QString& reply) override;
+    void buildBody() override;
 
 private:
-    void kursStatusService();
-    void buildBody();
-
-    KursOkuList* m_list = nullptr;
-    int m_index = -1;
-    bool m_hasRecord = false;
-    KursRecord m_record;   // this opening's copy of the tapped course
+    KursOkuList* m_list;
+    TappedRecord<KursRecord> m_tapped;
 };
