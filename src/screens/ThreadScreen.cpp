@@ -69,13 +69,8 @@ void ThreadScreen::mesajGonder()
 {
     m_bar->send([this](const QString& answer) {
         const QPointer<QObject> sentFrom = opening().current();
-        waitRequest(
-            login(), Dialogs::SENDING_MESSAGE, answerRequest(answer),
-            [this, sentFrom](const QString& reply) { return answered(reply, sentFrom); },
-            [this, sentFrom] {
-                if (sentFrom)
-                    m_spinner->hide();
-            });
+        waitRequest(login(), Dialogs::SENDING_MESSAGE, answerRequest(answer),
+                    [this, sentFrom](const QString& reply) { return answered(reply, sentFrom); });
     });
 }
 
@@ -92,8 +87,6 @@ ServiceScreen::AfterReply ThreadScreen::answered(const QString& reply, const QPo
         m_bar->setText(ReplyBar::PLACEHOLDER);
         // Without waiting for the dialog: the answer shows once the service lists it.
         loadThread();
-    } else {
-        m_spinner->hide();
     }
     return AfterReply::ShowInputs;
 }

@@ -57,6 +57,7 @@ protected:
 private:
     void loadThread();
     void showThread(const QString& reply);
+    // `sentFrom` is the opening the answer was sent from, gone once the thread was left.
     AfterReply answered(const QString& reply, const QPointer<QObject>& sentFrom);
 
     Answer m_answer;
