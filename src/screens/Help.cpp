@@ -7,6 +7,7 @@
 #include "settings/GeneralSettings.h"
 #include "utils/CreateTextField.h"
 #include "utils/Dialogs.h"
+#include "utils/FormatUtil.h"
 
 namespace {
 const auto scaled = GeneralSettings::scaled;
@@ -43,6 +44,7 @@ void Help::gonderClick()
         Dialogs::alert(Dialogs::INFO_TITLE, NO_MESSAGE, Dialogs::OK);
         return;
     }
-    send(ForumClient::suggestion(User_db::IDENT_ID, postedText(konu()->text()), postedText(mesaj()->text())),
+    send(ForumClient::suggestion(User_db::IDENT_ID, FormatUtil::postedText(konu()->text()),
+                                 FormatUtil::postedText(mesaj()->text())),
          Dialogs::MESSAGE_SENT);
 }

@@ -4,6 +4,7 @@
 #include "net/service/ForumClient.h"
 #include "net/service/MessagesClient.h"
 #include "utils/Dialogs.h"
+#include "utils/FormatUtil.h"
 
 namespace {
 struct ModeTexts {
@@ -78,8 +79,8 @@ void InboxNew::gonderClick()
                        Dialogs::OK);
         return;
     }
-    const QString title = postedText(konu()->text());
-    const QString message = postedText(mesaj()->text());
+    const QString title = FormatUtil::postedText(konu()->text());
+    const QString message = FormatUtil::postedText(mesaj()->text());
     if (forum())
         forumGonderService(title, message);
     else

@@ -1,12 +1,7 @@
 #include "screens/InboxRead.h"
-#include "component/ReplyBar/ReplyBar.h"
 #include "data/Inbox_db.h"
 #include "data/User_db.h"
-#include "events/NavigationEvent.h"
-#include "events/NavigationId.h"
 #include "net/service/MessagesClient.h"
-#include "objects/Spinner.h"
-#include "platform/display/NativeTextField.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "screens/InboxReadList.h"
@@ -22,7 +17,10 @@ namespace {
 constexpr qreal BOX_GAP = 20;   // design pixels between the header's boxes
 }  // namespace
 
-InboxRead::InboxRead() : ServiceScreen(QStringLiteral("InboxRead")) {}
+InboxRead::InboxRead()
+    : ThreadScreen(QStringLiteral("InboxRead"), {MessagesClient::SENT, Dialogs::MESSAGE_SENT, SEND_FAILED})
+{
+}
 
 InboxRead::~InboxRead() = default;
 
@@ -58,10 +56,7 @@ void InboxRead::addedToStage()
     }
 
     ScreenFrame::titleBar(this, QStringLiteral("İletişim"), true);
-    m_spinner = new Spinner(this, Spinner::belowTitleBar());
-    m_bar = new ReplyBar();
-    addChild(m_bar);
-    m_bar->hideBar();
+    addReplyBar();
     showHeader(false);
 
     ScreenFrame::routeTaps(this, [this](const QString& name) {
@@ -72,27 +67,14 @@ void InboxRead::addedToStage()
     });
 }
 
-void InboxRead::initialize()
-{
-    opening().renew();
-    m_row = Inbox_db::list_ar.value(Inbox_db::list_selected);
-    m_bar->setInputVisible(false);
-    Screen::initialize();
-    inboxReadService();
-}
+void InboxRead::opened() { m_row = Inbox_db::list_ar.value(Inbox_db::list_selected); }
 
 void InboxRead::disposeTemporarily()
 {
-    // A hidden screen's spinner would go on turning; a reply for it is no longer shown.
-    if (m_spinner)
-        m_spinner->hide();
     if (m_list)
         m_list->disposeTemporarily();
-    opening().end();
-    Screen::disposeTemporarily();
+    ThreadScreen::disposeTemporarily();
 }
-
-void InboxRead::setInputsVisible(bool visible) { m_bar->setInputVisible(visible); }
 
 bool InboxRead::headerShown() const { return boxes.first()->isVisible(); }
 
@@ -100,38 +82,17 @@ void InboxRead::showHeader(bool shown)
 {
     for (DisplayObject* box : std::as_const(boxes))
         box->setVisible(shown);
-    if (shown)
-        m_bar->showBar();
-    else
-        m_bar->hideBar();
 }
 
-// The bubbles are left as they are: none at an opening, the old ones while reloading after an
-// answer (with the input still shown).
-void InboxRead::inboxReadService()
-{
-    showHeader(false);
-    m_spinner->show();
-    // This opening's: a late thread would show another conversation under this header. One
-    // opening has one load out at a time (the answer that reloads is sent only once it has come).
-    PhpData::request(
-        opening().receiver(), MessagesClient::thread(m_row.id),
-        [this](const QString& reply) {
-            Inbox_db::readThread(reply, User_db::IDENT_ID);
-            m_spinner->hide();
-            updateData();
-        },
-        [this] {
-            NavigationEvent::send(this, NavigationId::LoaderOff);
-            m_spinner->hide();
-            Dialogs::connectionFailed();
-        });
-}
+void InboxRead::hideThread() { showHeader(false); }
+
+PhpData::Pairs InboxRead::threadRequest() const { return MessagesClient::thread(m_row.id); }
 
 // The header from the row, each box as tall as its value's lines, the bubbles 20 below it; the
 // header's places are the list's, from its top under the title bar.
-void InboxRead::updateData()
+void InboxRead::fillThread(const QString& reply)
 {
+    Inbox_db::readThread(reply, User_db::IDENT_ID);
     const qreal s = GeneralSettings::scaleFactor;
     const qreal width = Stage::current()->size().width() - 40 * s;
     const QStringList texts{m_row.name, m_row.tarih, m_row.msg};
@@ -147,48 +108,12 @@ void InboxRead::updateData()
     }
     // A subject of several lines moves the bubbles down rather than under them.
     m_list->setHeaderHeight(top);
-
-    m_bar->setPlaceholder();
-    m_bar->setInputVisible(true);
     showHeader(true);
     m_list->setOtherName(m_row.name);
     m_list->initialize();
 }
 
-void InboxRead::mesajGonder()
+PhpData::Pairs InboxRead::answerRequest(const QString& answer) const
 {
-    if (!m_bar->hasReply()) {
-        Dialogs::alert(Dialogs::INFO_TITLE, ReplyBar::TOO_SHORT, Dialogs::OK);
-        return;
-    }
-    // The answer belongs to the login: its outcome is told even after the thread was left; only
-    // while this opening lasts does it clear the bar and reload the thread.
-    const QPointer<QObject> sentFrom = opening().current();
-    waitRequest(login(), Dialogs::SENDING_MESSAGE,
-                MessagesClient::answer(User_db::IDENT_ID, User_db::NAME, m_row.rcpid, m_row.msg, m_bar->postedText(),
-                                       m_row.id),
-                [this, sentFrom](const QString& reply) { return sendMessageReply(reply, sentFrom); },
-                [this, sentFrom] {
-                    if (sentFrom)
-                        m_spinner->hide();
-                });
-}
-
-ServiceScreen::AfterReply InboxRead::sendMessageReply(const QString& reply, const QPointer<QObject>& sentFrom)
-{
-    const bool sent = reply == MessagesClient::SENT;
-    if (!sentFrom) {
-        Dialogs::alert(sent ? Dialogs::SENT_TITLE : Dialogs::WARNING_TITLE, sent ? Dialogs::MESSAGE_SENT : SEND_FAILED,
-                       sent ? Dialogs::CLOSE : Dialogs::OK);
-        return AfterReply::KeepInputsHidden;
-    }
-    if (!sent) {
-        m_spinner->hide();
-        Dialogs::alert(Dialogs::WARNING_TITLE, SEND_FAILED, Dialogs::OK);
-        return AfterReply::ShowInputs;
-    }
-    m_bar->setText(ReplyBar::PLACEHOLDER);
-    Dialogs::alert(Dialogs::SENT_TITLE, Dialogs::MESSAGE_SENT, Dialogs::CLOSE);
-    inboxReadService();
-    return AfterReply::ShowInputs;
+    return MessagesClient::answer(User_db::IDENT_ID, User_db::NAME, m_row.rcpid, m_row.msg, answer, m_row.id);
 }

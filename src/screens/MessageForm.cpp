@@ -8,7 +8,6 @@
 #include "utils/CreateTextField.h"
 #include "utils/Dialogs.h"
 #include "utils/DrawRoundRect.h"
-#include "utils/FormatUtil.h"
 #include "utils/ScreenFrame.h"
 #include <QPointer>
 
@@ -138,12 +137,6 @@ void MessageForm::updateButton()
 void MessageForm::setTitle(const QString& title) { m_title->setText(title); }
 
 void MessageForm::setRecipient(const QString& recipient) { m_recipient->setText(recipient); }
-
-QString MessageForm::postedText(const QString& typed)
-{
-    return FormatUtil::replaceString(FormatUtil::replaceString(typed, QStringLiteral("~"), QString()),
-                                     QStringLiteral("|"), QString());
-}
 
 void MessageForm::send(const PhpData::Pairs& pairs, const QString& sentMessage)
 {

@@ -58,9 +58,6 @@ protected:
     // from is gone, and a reopened form keeps what is typed in it.
     void send(const PhpData::Pairs& pairs, const QString& sentMessage);
 
-    // A text as it is posted: every "~" and "|" removed.
-    static QString postedText(const QString& typed);
-
 private:
     void updateButton();
 

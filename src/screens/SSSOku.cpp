@@ -1,18 +1,12 @@
 #include "screens/SSSOku.h"
-#include "component/ReplyBar/ReplyBar.h"
 #include "data/SSS_db.h"
 #include "data/User_db.h"
-#include "events/NavigationEvent.h"
-#include "events/NavigationId.h"
 #include "net/service/ForumClient.h"
-#include "net/service/PhpData.h"
-#include "objects/Spinner.h"
 #include "platform/display/Stage.h"
 #include "screens/SSSOkuList.h"
-#include "utils/Dialogs.h"
 #include "utils/ScreenFrame.h"
 
-SSSOku::SSSOku() : ServiceScreen(QStringLiteral("SSSOku")) {}
+SSSOku::SSSOku() : ThreadScreen(QStringLiteral("SSSOku"), {ForumClient::SENT, SENT, SEND_FAILED}) {}
 
 SSSOku::~SSSOku() = default;
 
@@ -29,10 +23,7 @@ void SSSOku::drawGame()
     m_list->setVisible(false);
     addChild(m_list);
     ScreenFrame::titleBar(this, QStringLiteral("Forum"), true);
-    m_bar = new ReplyBar();
-    m_bar->hideBar();
-    addChild(m_bar);
-    m_spinner = new Spinner(this, Spinner::belowTitleBar());
+    addReplyBar();
 }
 
 void SSSOku::touchBegan(const QString& name)
@@ -43,85 +34,23 @@ void SSSOku::touchBegan(const QString& name)
         mesajGonder();
 }
 
-void SSSOku::setInputsVisible(bool visible) { m_bar->setInputVisible(visible); }
-
-void SSSOku::initialize()
-{
-    opening().renew();
-    m_topicId = SSS_db::selectedId();
-    SSSReadService();
-    Screen::initialize();
-}
+void SSSOku::opened() { m_topicId = SSS_db::selectedId(); }
 
 void SSSOku::disposeTemporarily()
 {
-    opening().end();
-    // A load dropped by closing would leave its spinner turning in the hidden screen.
-    m_spinner->hide();
     m_list->disposeTemporarily();
-    Screen::disposeTemporarily();
+    ThreadScreen::disposeTemporarily();
 }
 
-void SSSOku::SSSReadService()
-{
-    // The input keeps its visibility: hidden at an opening, shown at a reload after an answer.
-    m_bar->hideBar();
-    m_spinner->show();
-    // This opening's: a late thread would show another topic's answers. One opening has one load
-    // out at a time (an answer reloads only once the thread it answers has come).
-    PhpData::request(
-        opening().receiver(), ForumClient::thread(m_topicId),
-        [this](const QString& reply) {
-            SSS_db::readThread(reply);
-            m_spinner->hide();
-            updateData();
-        },
-        [this] {
-            NavigationEvent::send(this, NavigationId::LoaderOff);
-            m_spinner->hide();
-            Dialogs::connectionFailed();
-        });
-}
+PhpData::Pairs SSSOku::threadRequest() const { return ForumClient::thread(m_topicId); }
 
-void SSSOku::updateData()
+void SSSOku::fillThread(const QString& reply)
 {
-    m_bar->setPlaceholder();
-    showInputs();
-    m_bar->showBar();
+    SSS_db::readThread(reply);
     m_list->initialize();
 }
 
-void SSSOku::mesajGonder()
+PhpData::Pairs SSSOku::answerRequest(const QString& answer) const
 {
-    if (!m_bar->hasReply()) {
-        Dialogs::alert(Dialogs::INFO_TITLE, ReplyBar::TOO_SHORT, Dialogs::OK);
-        return;
-    }
-    const QPointer<QObject> sentFrom = opening().current();
-    const PhpData::Pairs pairs = ForumClient::answer(User_db::IDENT_ID, User_db::NAME, m_bar->postedText(), m_topicId);
-    // The answer belongs to the login: a reply that comes after the thread was left shows its
-    // message and nothing more (no input over the screen now shown, no reload).
-    waitRequest(
-        login(), Dialogs::SENDING_MESSAGE, pairs,
-        [this, sentFrom](const QString& reply) {
-            const bool sent = reply == ForumClient::SENT;
-            if (sent)
-                Dialogs::alert(Dialogs::SENT_TITLE, SENT, Dialogs::CLOSE);
-            else
-                Dialogs::alert(Dialogs::WARNING_TITLE, SEND_FAILED, Dialogs::OK);
-            if (!sentFrom)
-                return AfterReply::KeepInputsHidden;
-            if (sent) {
-                m_bar->setText(ReplyBar::PLACEHOLDER);
-                // Without waiting for the dialog: the answer shows once it is approved.
-                SSSReadService();
-            } else {
-                m_spinner->hide();
-            }
-            return AfterReply::ShowInputs;
-        },
-        [this, sentFrom] {
-            if (sentFrom)
-                m_spinner->hide();
-        });
+    return ForumClient::answer(User_db::IDENT_ID, User_db::NAME, answer, m_topicId);
 }

@@ -1,25 +1,20 @@
 #pragma once
-#include "screens/ServiceScreen.h"
+#include "screens/ThreadScreen.h"
 
-class ReplyBar;
 class SSSOkuList;
-class Spinner;
 
-// The forum thread: the topic selected in the topic list with its answers, loaded on every
-// opening and again after every answer the service accepts, and the reply bar that answers the
-// topic. The thread keeps the topic it was opened with: the topic list may load again meanwhile.
-class SSSOku : public ServiceScreen {
+// The forum thread: the topic selected in the topic list with its answers, and the reply bar that
+// answers the topic. The thread keeps the topic it was opened with: the topic list may load again
+// meanwhile.
+class SSSOku : public ThreadScreen {
     Q_OBJECT
 public:
     SSSOku();
     ~SSSOku() override;
 
-    void initialize() override;
     void disposeTemporarily() override;
 
     SSSOkuList* list() const { return m_list; }
-    ReplyBar* replyBar() const { return m_bar; }
-    Spinner* spinner() const { return m_spinner; }
     // The id of the topic this opening shows and answers.
     QString topicId() const { return m_topicId; }
 
@@ -29,17 +24,15 @@ public:
 
 protected:
     void addedToStage() override;
-    void setInputsVisible(bool visible) override;
+    void opened() override;
+    PhpData::Pairs threadRequest() const override;
+    void fillThread(const QString& reply) override;
+    PhpData::Pairs answerRequest(const QString& answer) const override;
 
 private:
     void drawGame();
     void touchBegan(const QString& name);
-    void SSSReadService();
-    void updateData();
-    void mesajGonder();
 
     SSSOkuList* m_list = nullptr;
-    ReplyBar* m_bar = nullptr;
-    Spinner* m_spinner = nullptr;
     QString m_topicId;
 };

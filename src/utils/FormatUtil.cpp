@@ -161,6 +161,11 @@ QString FormatUtil::replaceString(const QString& text, const QString& find, cons
     return result.replace(find, replacement);
 }
 
+QString FormatUtil::postedText(const QString& typed)
+{
+    return replaceString(replaceString(typed, QStringLiteral("~"), QString()), QStringLiteral("|"), QString());
+}
+
 void FormatUtil::profileDepth(DisplayObject* container, DisplayObject* child)
 {
     if (container && child)

@@ -14,6 +14,10 @@ public:
     // The text with every occurrence of find (a literal) replaced. An empty find changes nothing.
     static QString replaceString(const QString& text, const QString& find, const QString& replacement);
 
+    // A member's free text as it is posted: every "~" and "|" removed, since the service's replies
+    // split their records and fields on them.
+    static QString postedText(const QString& typed);
+
     // Moves child to the top of container's children; a missing child is ignored.
     static void profileDepth(DisplayObject* container, DisplayObject* child);
 

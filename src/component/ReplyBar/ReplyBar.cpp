@@ -4,6 +4,7 @@
 #include "settings/ColorSettings.h"
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
+#include "utils/Dialogs.h"
 #include "utils/FormField.h"
 #include "utils/FormatUtil.h"
 #include "utils/ScreenFrame.h"
@@ -68,8 +69,13 @@ bool ReplyBar::hasReply() const
     return typed != PLACEHOLDER && typed.size() >= 2;
 }
 
-QString ReplyBar::postedText() const
+QString ReplyBar::postedText() const { return FormatUtil::postedText(m_input->text()); }
+
+void ReplyBar::send(const std::function<void(const QString& answer)>& post) const
 {
-    return FormatUtil::replaceString(FormatUtil::replaceString(m_input->text(), QStringLiteral("~"), QString()),
-                                     QStringLiteral("|"), QString());
+    if (!hasReply()) {
+        Dialogs::alert(Dialogs::INFO_TITLE, TOO_SHORT, Dialogs::OK);
+        return;
+    }
+    post(postedText());
 }

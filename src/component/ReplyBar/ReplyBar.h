@@ -2,6 +2,7 @@
 #include "platform/display/DisplayObject.h"
 #include <QColor>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class NativeTextField;
@@ -45,6 +46,9 @@ public:
     bool hasReply() const;
     // The answer as it is posted: every "~" and "|" removed.
     QString postedText() const;
+    // The member's "Gönder": an answer worth sending goes to post as it is posted; anything less is
+    // refused with the request to write one, and nothing is posted.
+    void send(const std::function<void(const QString& answer)>& post) const;
 
 protected:
     void addedToStage() override;
