@@ -84,6 +84,7 @@ private slots:
     void failures();
     void repliesAfterClosing();
     void emptyState();
+    void lastOfTwoRepliesDecides();
     void alertBlinks();
     void hiddenBlinkLeavesTheAlertAlone();
     void reopeningAsksAgain();
@@ -258,6 +259,36 @@ void TestWarnings::emptyState()
     // A later opening with cards hides it again.
     app.close();
     app.open(QStringLiteral("0~~~~~3"));
+    QVERIFY(!app.page->emptyState()->isVisible());
+    QCOMPARE(app.cards().size(), 1);
+}
+
+// Closed and opened again before the first reply: the later reply replaces the body whole, so no
+// card of the earlier one stays beside the empty state, and no empty state beside the cards.
+void TestWarnings::lastOfTwoRepliesDecides()
+{
+    App app;
+    app.platform.service.hold(QStringLiteral("simitb"));
+    app.open();
+    app.close();
+    app.open();
+    QVERIFY(app.platform.service.release(QStringLiteral("simitb"), QStringLiteral("1~31.12.2026~12~~~")));
+    QVERIFY(app.platform.settle());
+    QCOMPARE(app.cards().size(), 1);
+    QVERIFY(app.platform.service.release(QStringLiteral("simitb"), QStringLiteral("0~~0~0~~")));
+    QVERIFY(app.platform.settle());
+    QVERIFY(app.page->emptyState()->isVisible());
+    QVERIFY(!app.page->list()->isVisible());
+    QVERIFY(app.cards().isEmpty());
+
+    app.close();
+    app.open();
+    app.close();
+    app.open();
+    QVERIFY(app.platform.service.release(QStringLiteral("simitb"), QStringLiteral("0~~0~0~~")));
+    QVERIFY(app.platform.settle());
+    QVERIFY(app.platform.service.release(QStringLiteral("simitb"), QStringLiteral("0~~~~~3")));
+    QVERIFY(app.platform.settle());
     QVERIFY(!app.page->emptyState()->isVisible());
     QCOMPARE(app.cards().size(), 1);
 }

@@ -6,15 +6,14 @@
 
 Ajanda::Ajanda()
     : FetchedListScreen(QStringLiteral("Ajanda"), QStringLiteral("Teknik Bilgiler"),
-                        QStringLiteral("Teknik Bilgiler dizini boş.\n\n"), new AjandaList()),
+                        QStringLiteral("Teknik Bilgiler dizini boş.\n\n"), new AjandaList(),
+                        {.reloadFlag = &Teknik_db::list_refresh}),
       ajandaList(static_cast<AjandaList*>(listView()))
 {
     ajandaList->addEventListener(DataEvent::DATA, [this](Event&) { listClick(); });
 }
 
 PhpData::Pairs Ajanda::request() const { return ReferenceClient::technicalDocuments(); }
-
-bool& Ajanda::refreshFlag() { return Teknik_db::list_refresh; }
 
 bool Ajanda::readReply(const QString& reply)
 {

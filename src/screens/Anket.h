@@ -1,14 +1,13 @@
 #pragma once
-#include "screens/ServiceScreen.h"
+#include "screens/FetchedListScreen.h"
 
 class AnketList;
-class EmptyState;
-class Spinner;
 
 // The survey list "Anketler": fetched again at every opening, one row per open survey, and the
 // surveys tile's badge kept equal to their number. A tapped survey opens its pages in place of
-// the list.
-class Anket : public ServiceScreen {
+// the list. The argument the shell passes from the home grid or from the closed survey pages
+// changes nothing: every opening fetches.
+class Anket : public FetchedListScreen {
     Q_OBJECT
 public:
     static inline const QString TITLE = QStringLiteral("Anketler");
@@ -17,22 +16,10 @@ public:
     Anket();
     ~Anket() override;
 
-    // The argument the shell passes from the home grid or from the closed survey pages changes
-    // nothing: every opening fetches.
-    void initialize() override;
-    void disposeTemporarily() override;
-
-    AnketList* anketList() const { return m_list; }
-    Spinner* load_mc = nullptr;
-    EmptyState* empty_mc = nullptr;
+    AnketList* anketList() const;
 
 protected:
-    void addedToStage() override;
-
-private:
-    void drawGame();
-    void anketService();
-    void listLoaded(const QString& reply);
-
-    AnketList* m_list = nullptr;
+    PhpData::Pairs request() const override;
+    bool readReply(const QString& reply) override;
+    void showRows() override;
 };

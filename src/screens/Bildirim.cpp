@@ -5,15 +5,11 @@
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
 #include "net/service/NotificationsClient.h"
-#include "net/service/PhpData.h"
-#include "objects/EmptyState.h"
-#include "objects/Spinner.h"
 #include "platform/display/Asset.h"
 #include "platform/display/Stage.h"
 #include "screens/BildirimList.h"
 #include "settings/ColorSettings.h"
 #include "settings/GeneralSettings.h"
-#include "utils/Dialogs.h"
 #include "utils/ScreenFrame.h"
 
 namespace {
@@ -25,29 +21,28 @@ double badge()
 }
 }  // namespace
 
-Bildirim::Bildirim() : ServiceScreen(QStringLiteral("Bildirim")) {}
+// The login's: a reply is read whenever it comes, also after the screen closed, but never after
+// the member who asked has logged out; the list, the badge and the flag follow the last reply. A
+// silent reload that fails leaves the held rows; a load the member waits for says so, and the
+// next opening tries again with the spinner.
+Bildirim::Bildirim()
+    : FetchedListScreen(QStringLiteral("Bildirim"), QStringLiteral("Bildirimler"), EMPTY_TEXT, new BildirimList(),
+                        {.fetch = Options::Fetch::EveryOpeningQuietly,
+                         .failure = Options::Failure::WhileFlagSet,
+                         .reloadFlag = &Bildirim_db::list_refresh,
+                         .owner = RequestOwner::Life::Login})
+{
+}
 
 Bildirim::~Bildirim() = default;
 
-void Bildirim::addedToStage()
-{
-    drawGame();
-    ScreenFrame::routeTaps(this, [this](const QString& name) { touchBegan(name); });
-}
+BildirimList* Bildirim::list() const { return static_cast<BildirimList*>(listView()); }
 
-void Bildirim::drawGame()
+void Bildirim::drawTitleBarParts()
 {
     const qreal s = GeneralSettings::scaleFactor;
     const QSizeF screen = Stage::current()->size();
     const qreal bar = ScreenFrame::TITLE_BAR_HEIGHT * s;
-    graphics().fillRect(QRectF(QPointF(0, 0), screen), Qt::white);
-
-    // Under the title bar, which the rows scroll beneath.
-    m_list = new BildirimList();
-    m_list->setVisible(false);
-    addChild(m_list);
-
-    ScreenFrame::titleBar(this, QStringLiteral("Bildirimler"), true);
     auto* settings = new Asset(QStringLiteral("ayarlarIcon"), QStringLiteral("ayarlarIcon"));
     settings->setTapEnabled(false);
     settings->setScale(s);
@@ -58,12 +53,9 @@ void Bildirim::drawGame()
     settingsArea->setX(settings->x() - 30 * s);
     addChild(settingsArea);
     addChild(settings);
-
-    m_spinner = new Spinner(this, Spinner::belowTitleBar());
-    m_empty = new EmptyState(this, Spinner::belowTitleBar());
 }
 
-void Bildirim::touchBegan(const QString& name)
+void Bildirim::onTap(const QString& name)
 {
     if (name == QLatin1String("back_btn"))
         backClick();
@@ -71,53 +63,16 @@ void Bildirim::touchBegan(const QString& name)
         NavigationEvent::send(this, NavigationId::BildirimAyarStart);
 }
 
-void Bildirim::initialize()
+PhpData::Pairs Bildirim::request() const
 {
-    if (Bildirim_db::list_refresh) {
-        // The rows of an earlier load stay under the spinner until the reply replaces them.
-        m_empty->hide();
-        m_spinner->show();
-        notificationService();
-    } else {
-        notificationService();
-        m_list->initialize();
-    }
-    setVisible(true);
+    return NotificationsClient::notifications(User_db::IDENT_ID, User_db::GROUP);
 }
 
-void Bildirim::notificationService()
+bool Bildirim::readReply(const QString& reply)
 {
-    // The login's: a reply is read whenever it comes, also after the screen closed, but never
-    // after the member who asked has logged out.
-    PhpData::request(
-        login().receiver(),
-        NotificationsClient::notifications(User_db::IDENT_ID, User_db::GROUP),
-        [this](const QString& reply) { notificationSuccess(reply); }, [this] { notificationError(); });
-}
-
-// Read whenever it comes, also after the screen closed: the list, the badge and the flag follow
-// the last reply.
-void Bildirim::notificationSuccess(const QString& reply)
-{
-    m_spinner->hide();
     Bildirim_db::readNotifications(reply, badge());
-    if (!Bildirim_db::list_ar.isEmpty()) {
-        m_empty->hide();
-        m_list->initialize();
-    } else {
-        m_list->initialize();   // no rows stay beneath the empty state
-        m_empty->show(EMPTY_TEXT);
-    }
     Menu_db::setCount(Menu_db::BILDIRIM, 0);
-    Bildirim_db::list_refresh = false;
+    return !Bildirim_db::list_ar.isEmpty();
 }
 
-// A silent reload that fails leaves the held rows; a load the member waits for says so, and the
-// next opening tries again with the spinner.
-void Bildirim::notificationError()
-{
-    if (!Bildirim_db::list_refresh)
-        return;
-    m_spinner->hide();
-    Dialogs::connectionFailed();
-}
+void Bildirim::showRows() { list()->initialize(); }

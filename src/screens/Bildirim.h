@@ -1,39 +1,28 @@
 #pragma once
-#include "screens/ServiceScreen.h"
+#include "screens/FetchedListScreen.h"
 
 class BildirimList;
-class EmptyState;
-class Spinner;
 
 // The chamber's notifications: the notices the service holds for the member and the member's
 // group, the new ones bold, each opening its link where it has one. Every opening asks the
 // service again; while the list is marked for reloading the member sees the spinner and hears
 // of a failure, otherwise the held list shows at once and is reloaded behind it.
-class Bildirim : public ServiceScreen {
+class Bildirim : public FetchedListScreen {
     Q_OBJECT
 public:
     Bildirim();
     ~Bildirim() override;
 
-    void initialize() override;
-
     static inline const QString EMPTY_TEXT = QStringLiteral("Henüz yeni bir bildirim yok.\n\n");
 
-    BildirimList* list() const { return m_list; }
-    Spinner* spinner() const { return m_spinner; }
-    EmptyState* emptyState() const { return m_empty; }
+    BildirimList* list() const;
+    Spinner* spinner() const { return load_mc; }
+    EmptyState* emptyState() const { return empty_mc; }
 
 protected:
-    void addedToStage() override;
-
-private:
-    void drawGame();
-    void touchBegan(const QString& name);
-    void notificationService();
-    void notificationSuccess(const QString& reply);
-    void notificationError();
-
-    BildirimList* m_list = nullptr;
-    Spinner* m_spinner = nullptr;
-    EmptyState* m_empty = nullptr;
+    void drawTitleBarParts() override;
+    void onTap(const QString& name) override;
+    PhpData::Pairs request() const override;
+    bool readReply(const QString& reply) override;
+    void showRows() override;
 };

@@ -1,29 +1,16 @@
 #include "screens/BildirimList.h"
 #include "data/Bildirim_db.h"
 #include "screens/list/BildirimListClip.h"
-#include "settings/GeneralSettings.h"
-#include "utils/ScreenFrame.h"
 
-BildirimList::BildirimList() : ListView(QStringLiteral("BildirimList"))
-{
-    titleBgHeight = ScreenFrame::TITLE_BAR_HEIGHT * GeneralSettings::scaleFactor;
-    container->setY(titleBgHeight);
-}
+BildirimList::BildirimList() : CardList(QStringLiteral("BildirimList")) {}
 
-void BildirimList::listLoader()
+int BildirimList::cardCount() const { return int(Bildirim_db::list_ar.size()); }
+
+DisplayObject* BildirimList::makeCard(int index, qreal width) const { return new BildirimListClip(index, width); }
+
+qreal BildirimList::cardHeight(const DisplayObject* card) const
 {
-    const qreal margin = MARGIN * GeneralSettings::scaleFactor;
-    const qreal width = screenWidth() - 2 * margin;
-    qreal top = margin;
-    for (int i = 0; i < Bildirim_db::list_ar.size(); ++i) {
-        auto* row = new BildirimListClip(i, width);
-        addRow(row);   // the row draws itself here, so its height is known after
-        row->setPos(margin, top);
-        row->initialize();
-        top += row->rowHeight() + margin;
-    }
-    drawFiller(top + margin, visibleHeight());
-    finishBuild();
+    return static_cast<const BildirimListClip*>(card)->rowHeight();
 }
 
 void BildirimList::clickBtn(DisplayObject* row, const QString&) { static_cast<BildirimListClip*>(row)->sendUrl(); }

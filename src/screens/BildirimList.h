@@ -1,17 +1,16 @@
 #pragma once
-#include "component/ScrollList/ListView.h"
+#include "component/ScrollList/CardList.h"
 
-// The notifications' list: one row per record of Bildirim_db, stacked under the title bar with
-// equal margins, rebuilt on every initialize. It always scrolls, even when the rows fit. A tap
-// (not the end of a drag) opens the row's link.
-class BildirimList : public ListView {
+// The notifications' list: one row per record of Bildirim_db. A tap (not the end of a drag) opens
+// the row's link.
+class BildirimList : public CardList {
     Q_OBJECT
 public:
     BildirimList();
 
-    static constexpr int MARGIN = 20;   // design pixels at the sides, above the first row and between rows
-
 protected:
-    void listLoader() override;
+    int cardCount() const override;
+    DisplayObject* makeCard(int index, qreal width) const override;
+    qreal cardHeight(const DisplayObject* card) const override;
     void clickBtn(DisplayObject* row, const QString& text) override;
 };

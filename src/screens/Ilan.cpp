@@ -25,7 +25,8 @@ const QString STATUS_PREFIX = QStringLiteral("İş Durumunuz : ");
 
 Ilan::Ilan()
     : FetchedListScreen(QStringLiteral("Ilan"), QStringLiteral("İş İlanları"), QStringLiteral("Henüz bir iş ilanı yok."),
-                        new IlanList()),
+                        new IlanList(),
+                        {.reloadFlag = &Ilan_db::list_refresh}),
       ilanList(static_cast<IlanList*>(listView())),
       talep_vc{QStringLiteral("Çalışıyorum"), QStringLiteral("İş Arıyorum"), QStringLiteral("Çalışmıyorum")}
 {
@@ -66,8 +67,6 @@ void Ilan::onTap(const QString& name)
 }
 
 PhpData::Pairs Ilan::request() const { return ReferenceClient::jobList(User_db::IDENT_ID); }
-
-bool& Ilan::refreshFlag() { return Ilan_db::list_refresh; }
 
 bool Ilan::readReply(const QString& reply)
 {

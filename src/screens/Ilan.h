@@ -31,7 +31,6 @@ protected:
     void addedToStage() override;
     void onTap(const QString& name) override;
     PhpData::Pairs request() const override;
-    bool& refreshFlag() override;
     bool readReply(const QString& reply) override;
     void showRows() override;
 

@@ -6,7 +6,6 @@
 #include "events/NavigationId.h"
 #include "net/service/MessagesClient.h"
 #include "objects/EmptyState.h"
-#include "objects/Spinner.h"
 #include "platform/display/Asset.h"
 #include "platform/display/DataEvent.h"
 #include "platform/display/Stage.h"
@@ -15,28 +14,40 @@
 #include "settings/ColorSettings.h"
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
-#include "utils/Dialogs.h"
 #include "utils/ScreenFrame.h"
 
-Inbox::Inbox() : ServiceScreen(QStringLiteral("Inbox")) {}
+// This opening's: a reply of an earlier one would put another office's messages under this title,
+// and one after a logout would set the next member's badge.
+Inbox::Inbox()
+    : FetchedListScreen(QStringLiteral("Inbox"), QString(), EMPTY_TEXT, new InboxList(),
+                        {.fetch = Options::Fetch::EveryOpening,
+                         .failure = Options::Failure::Always,
+                         .owner = RequestOwner::Life::Opening})
+{
+    listView()->addEventListener(DataEvent::DATA,
+                                 [this](Event&) { NavigationEvent::send(this, NavigationId::InboxReadStart); });
+}
 
 Inbox::~Inbox() = default;
 
+InboxList* Inbox::list() const { return static_cast<InboxList*>(listView()); }
+
 void Inbox::addedToStage()
+{
+    FetchedListScreen::addedToStage();
+    const qreal s = GeneralSettings::scaleFactor;
+    const QSizeF screen = Stage::current()->size();
+    m_yeni = ScreenFrame::button(this, QStringLiteral("yeni_btn"), QRectF(20 * s, 0, screen.width() - 40 * s, 90 * s),
+                                 ColorSettings::button_blue, QStringLiteral("İlk Mesajınızı Yazınız"),
+                                 FontSettings::textSize(28));
+    m_yeni->setVisible(false);
+}
+
+void Inbox::drawTitleBarParts()
 {
     const qreal s = GeneralSettings::scaleFactor;
     const QSizeF screen = Stage::current()->size();
     const qreal bar = ScreenFrame::TITLE_BAR_HEIGHT * s;
-    graphics().fillRect(QRectF(QPointF(0, 0), screen), Qt::white);
-
-    m_list = new InboxList();
-    addChild(m_list);
-    m_list->disposeTemporarily();
-    m_list->addEventListener(DataEvent::DATA, [this](Event&) {
-        NavigationEvent::send(this, NavigationId::InboxReadStart);
-    });
-
-    ScreenFrame::titleBar(this, QString(), true);
     m_title = static_cast<TextLabel*>(childByName(QStringLiteral("title_txt")));
     auto* icon = new Asset(QStringLiteral("newIcon"));
     icon->setTapEnabled(false);
@@ -49,18 +60,9 @@ void Inbox::addedToStage()
     hit->setX(screen.width() - hitWidth);
     addChild(hit);
     addChild(icon);
-
-    m_spinner = new Spinner(this, Spinner::belowTitleBar());
-    m_empty = new EmptyState(this, Spinner::belowTitleBar());
-    m_yeni = ScreenFrame::button(this, QStringLiteral("yeni_btn"), QRectF(20 * s, 0, screen.width() - 40 * s, 90 * s),
-                                 ColorSettings::button_blue, QStringLiteral("İlk Mesajınızı Yazınız"),
-                                 FontSettings::textSize(28));
-    m_yeni->setVisible(false);
-
-    ScreenFrame::routeTaps(this, [this](const QString& name) { touchBegan(name); });
 }
 
-void Inbox::touchBegan(const QString& name)
+void Inbox::onTap(const QString& name)
 {
     if (name == QLatin1String("back_btn"))
         backClick();
@@ -70,56 +72,32 @@ void Inbox::touchBegan(const QString& name)
 
 void Inbox::initialize()
 {
-    opening().renew();
-    showEmpty(false);
+    m_yeni->setVisible(false);
     m_title->setText(Inbox_db::new_ar.value(Inbox_db::kime_selected).name);
-    inboxService();
-    Screen::initialize();
+    FetchedListScreen::initialize();
 }
 
 void Inbox::disposeTemporarily()
 {
-    // A hidden screen's spinner would go on turning; the next opening shows it again.
-    if (m_spinner)
-        m_spinner->hide();
-    showEmpty(false);
-    opening().end();
-    Screen::disposeTemporarily();
+    if (m_yeni)   // built at the first showing
+        m_yeni->setVisible(false);
+    FetchedListScreen::disposeTemporarily();
 }
 
-void Inbox::showEmpty(bool shown)
-{
-    if (shown) {
-        m_empty->show(EMPTY_TEXT);
-        m_yeni->setY(m_empty->bottom() + 40 * GeneralSettings::scaleFactor);
-    } else {
-        m_empty->hide();
-    }
-    m_yeni->setVisible(shown);
-}
+PhpData::Pairs Inbox::request() const { return MessagesClient::conversations(User_db::IDENT_ID, Inbox_db::kime_id); }
 
-void Inbox::inboxService()
-{
-    m_spinner->show();
-    m_list->disposeTemporarily();
-    // This opening's: a reply of an earlier one would put another office's messages under this
-    // title, and one after a logout would set the next member's badge.
-    PhpData::request(
-        opening().receiver(), MessagesClient::conversations(User_db::IDENT_ID, Inbox_db::kime_id),
-        [this](const QString& reply) { phpSuccess(reply); },
-        [this] {
-            m_spinner->hide();
-            Dialogs::connectionFailed();
-        });
-}
-
-void Inbox::phpSuccess(const QString& reply)
+bool Inbox::readReply(const QString& reply)
 {
     Inbox_db::readConversations(reply, User_db::IDENT_ID);
-    m_spinner->hide();
-    if (Inbox_db::list_ar.isEmpty())
-        showEmpty(true);
-    else
-        m_list->initialize();
     Menu_db::setCount(Menu_db::INBOX, Inbox_db::markOpened(Inbox_db::kime_id));
+    return !Inbox_db::list_ar.isEmpty();
+}
+
+void Inbox::showRows() { list()->initialize(); }
+
+void Inbox::showEmpty()
+{
+    FetchedListScreen::showEmpty();
+    m_yeni->setY(empty_mc->bottom() + 40 * GeneralSettings::scaleFactor);
+    m_yeni->setVisible(true);
 }

@@ -8,7 +8,8 @@
 
 Kurum::Kurum()
     : FetchedListScreen(QStringLiteral("Kurum"), QStringLiteral("Anlaşmalı Kurumlar"),
-                        QStringLiteral("Anlaşmalı kurum bulunamadı.\n\n"), new KurumList()),
+                        QStringLiteral("Anlaşmalı kurum bulunamadı.\n\n"), new KurumList(),
+                        {.reloadFlag = &Kurum_db::list_refresh}),
       kurumList(static_cast<KurumList*>(listView()))
 {
     kurumList->addEventListener(DataEvent::DATA,
@@ -16,8 +17,6 @@ Kurum::Kurum()
 }
 
 PhpData::Pairs Kurum::request() const { return ReferenceClient::foundations(); }
-
-bool& Kurum::refreshFlag() { return Kurum_db::list_refresh; }
 
 bool Kurum::readReply(const QString& reply)
 {

@@ -14,7 +14,6 @@ public:
 
 protected:
     PhpData::Pairs request() const override;
-    bool& refreshFlag() override;
     bool readReply(const QString& reply) override;
     void showRows() override;
 };

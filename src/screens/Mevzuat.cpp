@@ -5,14 +5,13 @@
 
 Mevzuat::Mevzuat()
     : FetchedListScreen(QStringLiteral("Mevzuat"), QStringLiteral("Mevzuat Belgeleri"),
-                        QStringLiteral("Mevzuat değişikliğine dair bir dosya bulunamadı.\n\n"), new MevzuatList()),
+                        QStringLiteral("Mevzuat değişikliğine dair bir dosya bulunamadı.\n\n"), new MevzuatList(),
+                        {.reloadFlag = &Mevzuat_db::list_refresh}),
       mevzuatList(static_cast<MevzuatList*>(listView()))
 {
 }
 
 PhpData::Pairs Mevzuat::request() const { return ReferenceClient::legislation(); }
-
-bool& Mevzuat::refreshFlag() { return Mevzuat_db::list_refresh; }
 
 bool Mevzuat::readReply(const QString& reply)
 {

@@ -4,16 +4,13 @@
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
 #include "net/service/ForumClient.h"
-#include "net/service/PhpData.h"
 #include "objects/EmptyState.h"
-#include "objects/Spinner.h"
 #include "platform/display/DataEvent.h"
 #include "platform/display/Stage.h"
 #include "screens/SSSList.h"
 #include "settings/ColorSettings.h"
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
-#include "utils/Dialogs.h"
 #include "utils/ScreenFrame.h"
 
 namespace {
@@ -23,32 +20,26 @@ constexpr qreal BUTTON_MARGIN = 20;        // from the bottom of the screen, wit
 constexpr qreal BUTTON_UNDER_TEXT = 100;   // below the empty state's text, without
 }  // namespace
 
-SSS::SSS() : ServiceScreen(QStringLiteral("SSS")) {}
+// This opening's: the topics are fetched anew at every opening, and a reply of an earlier one
+// would replace the newer list.
+SSS::SSS()
+    : FetchedListScreen(QStringLiteral("SSS"), QStringLiteral("Forum"), EMPTY_TEXT, new SSSList(),
+                        {.fetch = Options::Fetch::EveryOpening,
+                         .failure = Options::Failure::Always,
+                         .owner = RequestOwner::Life::Opening})
+{
+    listView()->addEventListener(DataEvent::DATA,
+                                 [this](Event&) { NavigationEvent::send(this, NavigationId::SSSOkuStart); });
+}
 
 SSS::~SSS() = default;
 
+SSSList* SSS::list() const { return static_cast<SSSList*>(listView()); }
+
 void SSS::addedToStage()
 {
-    drawGame();
-    ScreenFrame::routeTaps(this, [this](const QString& name) { touchBegan(name); });
-}
-
-void SSS::drawGame()
-{
+    FetchedListScreen::addedToStage();
     const QSizeF screen = Stage::current()->size();
-    graphics().fillRect(QRectF(QPointF(0, 0), screen), Qt::white);
-
-    m_list = new SSSList();
-    m_list->setVisible(false);
-    addChild(m_list);
-    m_list->addEventListener(DataEvent::DATA, [this](Event&) { NavigationEvent::send(this, NavigationId::SSSOkuStart); });
-
-    // The title bar lies over the list, so a row scrolled up passes under it.
-    ScreenFrame::titleBar(this, QStringLiteral("Forum"), true);
-
-    m_spinner = new Spinner(this, Spinner::belowTitleBar());
-    m_empty = new EmptyState(this, Spinner::belowTitleBar());
-
     yeni_btn = ScreenFrame::button(this, QStringLiteral("yeni_btn"),
                                    QRectF(scaled(20), 0, screen.width() - scaled(40), scaled(BUTTON_HEIGHT)),
                                    ColorSettings::button_blue, QStringLiteral("Yeni Bir Konu Başlatın"),
@@ -56,7 +47,7 @@ void SSS::drawGame()
     yeni_btn->setVisible(false);
 }
 
-void SSS::touchBegan(const QString& name)
+void SSS::onTap(const QString& name)
 {
     if (name == QLatin1String("back_btn"))
         backClick();
@@ -66,52 +57,35 @@ void SSS::touchBegan(const QString& name)
 
 void SSS::initialize()
 {
-    opening().renew();
     yeni_btn->setVisible(false);
-    m_empty->hide();
-    forumService();
-    Screen::initialize();
+    FetchedListScreen::initialize();
 }
 
 void SSS::disposeTemporarily()
 {
-    yeni_btn->setVisible(false);
-    m_empty->hide();
-    m_list->disposeTemporarily();
-    // A load dropped by closing would leave its spinner turning in the hidden screen.
-    m_spinner->hide();
-    opening().end();
-    Screen::disposeTemporarily();
+    if (yeni_btn)   // built at the first showing
+        yeni_btn->setVisible(false);
+    FetchedListScreen::disposeTemporarily();
 }
 
-void SSS::forumService()
+PhpData::Pairs SSS::request() const { return ForumClient::topics(User_db::IDENT_ID); }
+
+bool SSS::readReply(const QString& reply)
 {
-    m_spinner->show();
-    m_list->disposeTemporarily();
-    // This opening's: the topics are fetched anew at every opening, and a reply of an earlier one
-    // would replace the newer list.
-    PhpData::request(
-        opening().receiver(), ForumClient::topics(User_db::IDENT_ID),
-        [this](const QString& reply) {
-            SSS_db::readTopics(reply);
-            m_spinner->hide();
-            updateData();
-        },
-        [this] {
-            m_spinner->hide();
-            Dialogs::connectionFailed();
-        });
+    SSS_db::readTopics(reply);
+    return !SSS_db::list_ar.isEmpty();
 }
 
-void SSS::updateData()
+void SSS::showRows()
 {
-    const qreal screenHeight = Stage::current()->size().height();
-    if (SSS_db::list_ar.isEmpty()) {
-        m_empty->show(EMPTY_TEXT);
-        yeni_btn->setY(m_empty->bottom() + scaled(BUTTON_UNDER_TEXT));
-    } else {
-        m_list->initialize();
-        yeni_btn->setY(screenHeight - scaled(BUTTON_MARGIN + BUTTON_HEIGHT));
-    }
+    list()->initialize();
+    yeni_btn->setY(Stage::current()->size().height() - scaled(BUTTON_MARGIN + BUTTON_HEIGHT));
+    yeni_btn->setVisible(true);
+}
+
+void SSS::showEmpty()
+{
+    FetchedListScreen::showEmpty();
+    yeni_btn->setY(empty_mc->bottom() + scaled(BUTTON_UNDER_TEXT));
     yeni_btn->setVisible(true);
 }

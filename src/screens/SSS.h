@@ -1,14 +1,12 @@
 #pragma once
-#include "screens/ServiceScreen.h"
+#include "screens/FetchedListScreen.h"
 
-class EmptyState;
 class SSSList;
-class Spinner;
 
 // The forum: the topics from the service, loaded on every opening, each opening its thread, and
 // the button that starts a new topic in the compose form. The button shows only once a list
 // reply has come: under the rows when there are topics, under the empty state otherwise.
-class SSS : public ServiceScreen {
+class SSS : public FetchedListScreen {
     Q_OBJECT
 public:
     SSS();
@@ -17,23 +15,18 @@ public:
     void initialize() override;
     void disposeTemporarily() override;
 
-    SSSList* list() const { return m_list; }
-    Spinner* spinner() const { return m_spinner; }
-    EmptyState* emptyState() const { return m_empty; }
+    SSSList* list() const;
+    Spinner* spinner() const { return load_mc; }
+    EmptyState* emptyState() const { return empty_mc; }
     DisplayObject* yeni_btn = nullptr;
 
     static inline const QString EMPTY_TEXT = QStringLiteral("Mesaj Listesi Boş");
 
 protected:
     void addedToStage() override;
-
-private:
-    void drawGame();
-    void touchBegan(const QString& name);
-    void forumService();
-    void updateData();
-
-    SSSList* m_list = nullptr;
-    Spinner* m_spinner = nullptr;
-    EmptyState* m_empty = nullptr;
+    void onTap(const QString& name) override;
+    PhpData::Pairs request() const override;
+    bool readReply(const QString& reply) override;
+    void showRows() override;
+    void showEmpty() override;
 };

@@ -4,91 +4,51 @@
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
 #include "net/service/NotificationsClient.h"
-#include "net/service/PhpData.h"
-#include "objects/EmptyState.h"
-#include "objects/Spinner.h"
-#include "platform/display/Stage.h"
 #include "screens/UyariList.h"
 #include "utils/Dialogs.h"
-#include "utils/ScreenFrame.h"
 
 namespace {
 const QString CLOSE = QStringLiteral("Kapat");
 }  // namespace
 
-Uyari::Uyari() : ServiceScreen(QStringLiteral("Uyari")) {}
+// The login's: the cards are filled whenever the reply comes, also after the screen closed (the
+// next opening empties them again); what is said only to a member still looking is said while
+// the opening that asked lasts.
+Uyari::Uyari()
+    : FetchedListScreen(QStringLiteral("Uyari"), QStringLiteral("SİM ve İTB Uyarıları"), EMPTY_TEXT, new UyariList(),
+                        {.fetch = Options::Fetch::EveryOpening,
+                         .failure = Options::Failure::WhileOpeningLasts,
+                         .owner = RequestOwner::Life::Login,
+                         .spinner = false})
+{
+}
 
 Uyari::~Uyari() = default;
 
-void Uyari::addedToStage()
-{
-    graphics().fillRect(QRectF(QPointF(0, 0), Stage::current()->size()), Qt::white);
-    m_list = new UyariList();
-    m_list->setVisible(false);
-    addChild(m_list);
-    ScreenFrame::titleBar(this, QStringLiteral("SİM ve İTB Uyarıları"), true);
-    m_empty = new EmptyState(this, Spinner::belowTitleBar());
-    ScreenFrame::routeTaps(this, [this](const QString& name) {
-        if (name == QLatin1String("back_btn"))
-            backClick();
-    });
-}
+UyariList* Uyari::list() const { return static_cast<UyariList*>(listView()); }
 
 void Uyari::initialize()
 {
     // Cards that a reply after the last closing put up are gone too: the body stays empty until
     // this opening's reply.
-    m_empty->hide();
-    m_list->disposeTemporarily();
     Uyari_db::list_ar.clear();
-    opening().renew();
-    uyariService();
-    setVisible(true);
+    FetchedListScreen::initialize();
 }
 
-void Uyari::disposeTemporarily()
-{
-    if (m_list)   // built at the first use
-        m_list->disposeTemporarily();
-    opening().end();
-    setVisible(false);
-}
+PhpData::Pairs Uyari::request() const { return NotificationsClient::certificates(User_db::IDENT_ID); }
 
-void Uyari::uyariService()
-{
-    // The login's: the cards are filled whenever the reply comes, also after the screen closed;
-    // what is said only to a member still looking is said while the opening that asked lasts.
-    const QPointer<QObject> askedFrom = opening().current();
-    PhpData::request(
-        login().receiver(),
-        NotificationsClient::certificates(User_db::IDENT_ID),
-        [this, askedFrom](const QString& reply) { uyariSuccess(reply, askedFrom); },
-        [this, askedFrom] { uyariError(askedFrom); });
-}
+// The body stays empty, without the empty state.
+bool Uyari::isRefusal(const QString& reply) const { return reply == NotificationsClient::NO_CERTIFICATES; }
 
-void Uyari::uyariSuccess(const QString& reply, const QPointer<QObject>& askedFrom)
+void Uyari::tellRefused() { Dialogs::alert(Dialogs::WARNING_TITLE, NOT_FOUND, CLOSE); }
+
+bool Uyari::readReply(const QString& reply)
 {
-    if (reply == NotificationsClient::NO_CERTIFICATES) {
-        // Said only to a member still looking; the body stays empty, without the empty state.
-        if (!askedFrom)
-            return;
-        NavigationEvent::send(this, NavigationId::LoaderOff);
-        Dialogs::alert(Dialogs::WARNING_TITLE, NOT_FOUND, CLOSE);
-        return;
-    }
-    // Any other reply is read even after the screen closed; the next opening empties it again.
-    NavigationEvent::send(this, NavigationId::LoaderOff);
     Uyari_db::readWarnings(reply);
-    if (!Uyari_db::list_ar.isEmpty())
-        m_list->initialize();
-    else
-        m_empty->show(EMPTY_TEXT);
+    return !Uyari_db::list_ar.isEmpty();
 }
 
-void Uyari::uyariError(const QPointer<QObject>& askedFrom)
-{
-    if (!askedFrom)
-        return;
-    NavigationEvent::send(this, NavigationId::LoaderOff);
-    Dialogs::connectionFailed();
-}
+void Uyari::showRows() { list()->initialize(); }
+
+// The shell's wait overlay goes with any answer, should one be up; this screen never raises it.
+void Uyari::stopWaiting() { NavigationEvent::send(this, NavigationId::LoaderOff); }

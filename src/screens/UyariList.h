@@ -1,16 +1,16 @@
 #pragma once
-#include "component/ScrollList/ListView.h"
+#include "component/ScrollList/CardList.h"
 
-// The certificate cards of Uyari_db, stacked under the title bar with equal margins, rebuilt on
-// every initialize (each card's alert blinks afresh). It always scrolls. Cards take no taps.
-class UyariList : public ListView {
+// The certificate cards of Uyari_db; each card's alert blinks afresh on every rebuild. Cards take
+// no taps.
+class UyariList : public CardList {
     Q_OBJECT
 public:
     UyariList();
 
-    static constexpr int MARGIN = 20;   // design pixels
-
 protected:
-    void listLoader() override;
+    int cardCount() const override;
+    DisplayObject* makeCard(int index, qreal width) const override;
+    qreal cardHeight(const DisplayObject* card) const override;
     void clickBtn(DisplayObject*, const QString&) override {}
 };

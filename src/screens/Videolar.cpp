@@ -5,14 +5,13 @@
 
 Videolar::Videolar()
     : FetchedListScreen(QStringLiteral("Videolar"), QStringLiteral("Videolar"),
-                        QStringLiteral("Gösterilecek video bulunamadı.\n\n"), new VideolarList()),
+                        QStringLiteral("Gösterilecek video bulunamadı.\n\n"), new VideolarList(),
+                        {.reloadFlag = &Videolar_db::list_refresh}),
       videolarList(static_cast<VideolarList*>(listView()))
 {
 }
 
 PhpData::Pairs Videolar::request() const { return ReferenceClient::videos(); }
-
-bool& Videolar::refreshFlag() { return Videolar_db::list_refresh; }
 
 bool Videolar::readReply(const QString& reply)
 {
