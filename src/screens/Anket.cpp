@@ -23,10 +23,6 @@ Anket::~Anket() = default;
 void Anket::addedToStage()
 {
     drawGame();
-    ScreenFrame::routeTaps(this, [this](const QString& name) {
-        if (name == QLatin1String("back_btn"))
-            backClick();
-    });
 }
 
 void Anket::drawGame()
@@ -40,7 +36,7 @@ void Anket::drawGame()
     m_list->disposeTemporarily();
     m_list->addEventListener(DataEvent::DATA, [this](Event&) { NavigationEvent::send(this, NavigationId::AnketOkuStart); });
 
-    ScreenFrame::titleBar(this, TITLE, true);
+    ScreenFrame::titleBar(this, TITLE, [this] { backClick(); });
     load_mc = new Spinner(this, Spinner::belowTitleBar());
     // This page keeps its empty state nearer the bar than other lists, and its text further
     // from the icon.

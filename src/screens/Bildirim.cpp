@@ -32,7 +32,6 @@ Bildirim::~Bildirim() = default;
 void Bildirim::addedToStage()
 {
     drawGame();
-    ScreenFrame::routeTaps(this, [this](const QString& name) { touchBegan(name); });
 }
 
 void Bildirim::drawGame()
@@ -47,7 +46,7 @@ void Bildirim::drawGame()
     m_list->setVisible(false);
     addChild(m_list);
 
-    ScreenFrame::titleBar(this, QStringLiteral("Bildirimler"), true);
+    ScreenFrame::titleBar(this, QStringLiteral("Bildirimler"), [this] { backClick(); });
     auto* settings = new Asset(QStringLiteral("ayarlarIcon"), QStringLiteral("ayarlarIcon"));
     settings->setTapEnabled(false);
     settings->setScale(s);
@@ -56,19 +55,12 @@ void Bildirim::drawGame()
     auto* settingsArea = new DisplayObject(QStringLiteral("ayarlar_btn"));
     settingsArea->graphics().fillRect(QRectF(0, 0, settings->width() + 60 * s, bar), Qt::black, 0.0);
     settingsArea->setX(settings->x() - 30 * s);
+    settingsArea->onTap([this] { NavigationEvent::send(this, NavigationId::BildirimAyarStart); });
     addChild(settingsArea);
     addChild(settings);
 
     m_spinner = new Spinner(this, Spinner::belowTitleBar());
     m_empty = new EmptyState(this, Spinner::belowTitleBar());
-}
-
-void Bildirim::touchBegan(const QString& name)
-{
-    if (name == QLatin1String("back_btn"))
-        backClick();
-    else if (name == QLatin1String("ayarlar_btn"))
-        NavigationEvent::send(this, NavigationId::BildirimAyarStart);
 }
 
 void Bildirim::initialize()

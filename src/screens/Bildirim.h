@@ -28,7 +28,6 @@ protected:
 
 private:
     void drawGame();
-    void touchBegan(const QString& name);
     void notificationService();
     void notificationSuccess(const QString& reply);
     void notificationError();

@@ -23,12 +23,13 @@ void Etkinlik::addedToStage()
     const qreal s = GeneralSettings::scaleFactor;
     const QSizeF screen = Stage::current()->size();
     graphics().fillRect(QRectF(QPointF(0, 0), screen), QColor(0xDC, 0xDE, 0xE3));
-    ScreenFrame::titleBar(this, TITLE);
+    ScreenFrame::titleBar(this, TITLE, [this] { backClick(); });
     title_txt = static_cast<TextLabel*>(childByName(QStringLiteral("title_txt")));
 
     const QRectF foot(20 * s, screen.height() - 110 * s, screen.width() - 40 * s, 90 * s);
     talep_btn = ScreenFrame::button(this, QStringLiteral("talep_btn"), foot, ColorSettings::button_blue,
                                     QStringLiteral("Etkinlik Talebinde Bulunun"), FontSettings::textSize(28));
+    talep_btn->onTap([this] { NavigationEvent::send(this, NavigationId::EtkinlikTalepStart); });
 
     m_list = new EtkinlikList();
     addChild(m_list);
@@ -42,18 +43,8 @@ void Etkinlik::addedToStage()
     empty_mc = new EmptyState(this, Spinner::belowTitleBar());
     gecmis_btn = ScreenFrame::button(this, QStringLiteral("gecmis_btn"), foot, ColorSettings::button_blue,
                                      PAST_TITLE, FontSettings::textSize(28));
+    gecmis_btn->onTap([this] { gecmisService(); });
     gecmis_btn->setVisible(false);
-    ScreenFrame::routeTaps(this, [this](const QString& name) { touchBegan(name); });
-}
-
-void Etkinlik::touchBegan(const QString& name)
-{
-    if (name == QLatin1String("back_btn"))
-        backClick();
-    else if (name == QLatin1String("talep_btn"))
-        NavigationEvent::send(this, NavigationId::EtkinlikTalepStart);
-    else if (name == QLatin1String("gecmis_btn"))
-        gecmisService();
 }
 
 void Etkinlik::listClick(const QString& text)

@@ -48,7 +48,6 @@ protected:
     void addedToStage() override;
 
 private:
-    void touchBegan(const QString& name);
     void listClick(const QString& text);
     void eventService();
     void gecmisService();

@@ -17,11 +17,12 @@ void EtkinlikOku::addedToStage()
     const qreal s = GeneralSettings::scaleFactor;
     const QSizeF screen = Stage::current()->size();
     graphics().fillRect(QRectF(QPointF(0, 0), screen), Qt::white);
-    ScreenFrame::titleBar(this, QStringLiteral("Etkinlikler"));
+    ScreenFrame::titleBar(this, QStringLiteral("Etkinlikler"), [this] { backClick(); });
     const qreal bar = ScreenFrame::TITLE_BAR_HEIGHT * s;
     auto* share = new DisplayObject(QStringLiteral("share_btn"));
     share->graphics().fillRect(QRectF(0, 0, 110 * s, bar), Qt::black, 0.0);
     share->setX(screen.width() - 110 * s);
+    share->onTap([this] { paylasClick(); });
     addChild(share);
     auto* shareIcon = new Asset(QStringLiteral("shareIcon"), QStringLiteral("shareIcon"));
     shareIcon->setTapEnabled(false);
@@ -33,12 +34,6 @@ void EtkinlikOku::addedToStage()
     m_list = new EtkinlikOkuList();
     addChild(m_list);
     m_list->disposeTemporarily();
-    ScreenFrame::routeTaps(this, [this](const QString& name) {
-        if (name == QLatin1String("back_btn"))
-            backClick();
-        else if (name == QLatin1String("share_btn"))
-            paylasClick();
-    });
 }
 
 void EtkinlikOku::initialize()

@@ -17,16 +17,9 @@ FetchedListScreen::FetchedListScreen(const QString& name, const QString& title, 
 void FetchedListScreen::addedToStage()
 {
     graphics().fillRect(QRectF(QPointF(0, 0), Stage::current()->size()), Qt::white);
-    ScreenFrame::titleBar(this, m_title);
+    ScreenFrame::titleBar(this, m_title, [this] { backClick(); });
     load_mc = new Spinner(this, Spinner::belowTitleBar());
     empty_mc = new EmptyState(this, Spinner::belowTitleBar());
-    ScreenFrame::routeTaps(this, [this](const QString& name) { onTap(name); });
-}
-
-void FetchedListScreen::onTap(const QString& name)
-{
-    if (name == QLatin1String("back_btn"))
-        backClick();
 }
 
 void FetchedListScreen::initialize()

@@ -30,8 +30,6 @@ protected:
 
     // Builds the frame around the list view; subclasses add their own parts after.
     void addedToStage() override;
-    // A tap on the screen, by the name of what was hit: the back arrow steps back.
-    virtual void onTap(const QString& name);
 
     virtual PhpData::Pairs request() const = 0;
     virtual bool& refreshFlag() = 0;

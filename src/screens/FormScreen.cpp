@@ -35,12 +35,11 @@ void FormScreen::addedToStage()
             return;
         const auto& tap = static_cast<const PointerEvent&>(e);
         m_tapPosition = QPointF(tap.stageX(), tap.stageY());
-        if (hit->name() == QLatin1String("back_btn"))
-            backClick();
-        else
-            touchBegan(hit->name());
+        touchBegan(hit->name());
     });
 }
+
+void FormScreen::touchBegan(const QString&) {}
 
 void FormScreen::closeAfterMessage(const QString& message)
 {
@@ -105,7 +104,7 @@ TextLabel* FormScreen::addHint(const QString& text, qreal top)
 
 qreal FormScreen::drawEntryFrame(const QString& title, const QString& iconName)
 {
-    ScreenFrame::entryBand(this, title, true);
+    ScreenFrame::entryBand(this, title, [this] { backClick(); });
     const Asset* icon = ScreenFrame::centredIcon(this, iconName, scaled(ScreenFrame::ENTRY_BAND_HEIGHT + 25));
     return icon->y() + icon->height() + scaled(75);
 }

@@ -27,7 +27,6 @@ qreal HesapSayfa::Blok::bottom() const { return box->y() + box->height(); }
 void HesapSayfa::addedToStage()
 {
     drawGame();
-    ScreenFrame::routeTaps(this, [this](const QString& name) { touchBegan(name); });
 }
 
 void HesapSayfa::disposeTemporarily()

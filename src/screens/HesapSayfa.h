@@ -33,11 +33,9 @@ public:
     static constexpr qreal BLOCK_GAP = 30;    // from a box to the next caption
 
 protected:
-    // Builds the page (drawGame) and sends every tap inside it to touchBegan with the name of the
-    // element hit.
+    // Builds the page (drawGame), which binds each block's box and the button where it makes them.
     void addedToStage() override;
     virtual void drawGame() = 0;
-    virtual void touchBegan(const QString& name) = 0;
 
     // A block with its caption's top at top; its box allows for valueLines lines of value text,
     // or is boxHeight high when that is given (design pixels).

@@ -36,7 +36,7 @@ void Inbox::addedToStage()
         NavigationEvent::send(this, NavigationId::InboxReadStart);
     });
 
-    ScreenFrame::titleBar(this, QString(), true);
+    ScreenFrame::titleBar(this, QString(), [this] { backClick(); });
     m_title = static_cast<TextLabel*>(childByName(QStringLiteral("title_txt")));
     auto* icon = new Asset(QStringLiteral("newIcon"));
     icon->setTapEnabled(false);
@@ -47,6 +47,7 @@ void Inbox::addedToStage()
     const qreal hitWidth = icon->width() + 70 * s;
     hit->graphics().fillRect(QRectF(0, 0, hitWidth, bar), Qt::black, 0.0);
     hit->setX(screen.width() - hitWidth);
+    hit->onTap([this] { NavigationEvent::send(this, NavigationId::YeniMesajGonder); });
     addChild(hit);
     addChild(icon);
 
@@ -55,17 +56,8 @@ void Inbox::addedToStage()
     m_yeni = ScreenFrame::button(this, QStringLiteral("yeni_btn"), QRectF(20 * s, 0, screen.width() - 40 * s, 90 * s),
                                  ColorSettings::button_blue, QStringLiteral("İlk Mesajınızı Yazınız"),
                                  FontSettings::textSize(28));
+    m_yeni->onTap([this] { NavigationEvent::send(this, NavigationId::YeniMesajGonder); });
     m_yeni->setVisible(false);
-
-    ScreenFrame::routeTaps(this, [this](const QString& name) { touchBegan(name); });
-}
-
-void Inbox::touchBegan(const QString& name)
-{
-    if (name == QLatin1String("back_btn"))
-        backClick();
-    else if (name == QLatin1String("new_btn") || name == QLatin1String("yeni_btn"))
-        NavigationEvent::send(this, NavigationId::YeniMesajGonder);
 }
 
 void Inbox::initialize()

@@ -37,7 +37,6 @@ private:
     void inboxService();
     void phpSuccess(const QString& reply);
     void showEmpty(bool shown);
-    void touchBegan(const QString& name);
 
     InboxList* m_list = nullptr;
     Spinner* m_spinner = nullptr;

@@ -57,19 +57,12 @@ void InboxRead::addedToStage()
         values << value;
     }
 
-    ScreenFrame::titleBar(this, QStringLiteral("İletişim"), true);
+    ScreenFrame::titleBar(this, QStringLiteral("İletişim"), [this] { backClick(); });
     m_spinner = new Spinner(this, Spinner::belowTitleBar());
-    m_bar = new ReplyBar();
+    m_bar = new ReplyBar([this] { mesajGonder(); });
     addChild(m_bar);
     m_bar->hideBar();
     showHeader(false);
-
-    ScreenFrame::routeTaps(this, [this](const QString& name) {
-        if (name == QLatin1String("back_btn"))
-            backClick();
-        else if (name == QLatin1String("gonder_btn"))
-            mesajGonder();
-    });
 }
 
 void InboxRead::initialize()

@@ -21,7 +21,7 @@ void Kurs::addedToStage()
     const qreal s = GeneralSettings::scaleFactor;
     const QSizeF screen = Stage::current()->size();
     graphics().fillRect(QRectF(QPointF(0, 0), screen), QColor(0xDC, 0xDE, 0xE3));
-    ScreenFrame::titleBar(this, QStringLiteral("Kurslar"));
+    ScreenFrame::titleBar(this, QStringLiteral("Kurslar"), [this] { backClick(); });
     load_mc = new Spinner(this, Spinner::belowTitleBar());
     empty_mc = new EmptyState(this, Spinner::belowTitleBar());
 
@@ -34,15 +34,7 @@ void Kurs::addedToStage()
                                     QRectF(20 * s, screen.height() - 110 * s, screen.width() - 40 * s, 90 * s),
                                     ColorSettings::button_blue, QStringLiteral("Kurs Talebinde Bulunun"),
                                     FontSettings::textSize(28));
-    ScreenFrame::routeTaps(this, [this](const QString& name) { touchBegan(name); });
-}
-
-void Kurs::touchBegan(const QString& name)
-{
-    if (name == QLatin1String("back_btn"))
-        backClick();
-    else if (name == QLatin1String("talep_btn"))
-        NavigationEvent::send(this, NavigationId::KursTalepStart);
+    talep_btn->onTap([this] { NavigationEvent::send(this, NavigationId::KursTalepStart); });
 }
 
 void Kurs::initialize()

@@ -38,7 +38,6 @@ private:
     void phpSuccess(const QString& reply);
     void phpError();
     void render();
-    void touchBegan(const QString& name);
 
     KursList* m_list = nullptr;
     State m_state = State::Loading;

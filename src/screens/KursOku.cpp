@@ -12,14 +12,10 @@ KursOku::KursOku() : ServiceScreen(QStringLiteral("KursOku")) {}
 void KursOku::addedToStage()
 {
     graphics().fillRect(QRectF(QPointF(0, 0), Stage::current()->size()), Qt::white);
-    ScreenFrame::titleBar(this, QStringLiteral("Kurslar"));
+    ScreenFrame::titleBar(this, QStringLiteral("Kurslar"), [this] { backClick(); });
     m_list = new KursOkuList();
     addChild(m_list);
     m_list->disposeTemporarily();
-    ScreenFrame::routeTaps(this, [this](const QString& name) {
-        if (name == QLatin1String("back_btn"))
-            backClick();
-    });
 }
 
 void KursOku::initialize()

@@ -30,7 +30,6 @@ SSS::~SSS() = default;
 void SSS::addedToStage()
 {
     drawGame();
-    ScreenFrame::routeTaps(this, [this](const QString& name) { touchBegan(name); });
 }
 
 void SSS::drawGame()
@@ -44,7 +43,7 @@ void SSS::drawGame()
     m_list->addEventListener(DataEvent::DATA, [this](Event&) { NavigationEvent::send(this, NavigationId::SSSOkuStart); });
 
     // The title bar lies over the list, so a row scrolled up passes under it.
-    ScreenFrame::titleBar(this, QStringLiteral("Forum"), true);
+    ScreenFrame::titleBar(this, QStringLiteral("Forum"), [this] { backClick(); });
 
     m_spinner = new Spinner(this, Spinner::belowTitleBar());
     m_empty = new EmptyState(this, Spinner::belowTitleBar());
@@ -53,15 +52,8 @@ void SSS::drawGame()
                                    QRectF(scaled(20), 0, screen.width() - scaled(40), scaled(BUTTON_HEIGHT)),
                                    ColorSettings::button_blue, QStringLiteral("Yeni Bir Konu Başlatın"),
                                    FontSettings::textSize(28));
+    yeni_btn->onTap([this] { NavigationEvent::send(this, NavigationId::ForumYeniKonuStart); });
     yeni_btn->setVisible(false);
-}
-
-void SSS::touchBegan(const QString& name)
-{
-    if (name == QLatin1String("back_btn"))
-        backClick();
-    else if (name == QLatin1String("yeni_btn"))
-        NavigationEvent::send(this, NavigationId::ForumYeniKonuStart);
 }
 
 void SSS::initialize()

@@ -29,7 +29,6 @@ protected:
 
 private:
     void drawGame();
-    void touchBegan(const QString& name);
     void forumService();
     void updateData();
 

@@ -20,7 +20,6 @@ SSSOku::~SSSOku() = default;
 void SSSOku::addedToStage()
 {
     drawGame();
-    ScreenFrame::routeTaps(this, [this](const QString& name) { touchBegan(name); });
 }
 
 void SSSOku::drawGame()
@@ -29,19 +28,11 @@ void SSSOku::drawGame()
     m_list = new SSSOkuList();
     m_list->setVisible(false);
     addChild(m_list);
-    ScreenFrame::titleBar(this, QStringLiteral("Forum"), true);
-    m_bar = new ReplyBar();
+    ScreenFrame::titleBar(this, QStringLiteral("Forum"), [this] { backClick(); });
+    m_bar = new ReplyBar([this] { mesajGonder(); });
     m_bar->hideBar();
     addChild(m_bar);
     m_spinner = new Spinner(this, Spinner::belowTitleBar());
-}
-
-void SSSOku::touchBegan(const QString& name)
-{
-    if (name == QLatin1String("back_btn"))
-        backClick();
-    else if (name == QLatin1String("gonder_btn"))
-        mesajGonder();
 }
 
 void SSSOku::setInputsVisible(bool visible) { m_bar->setInputVisible(visible); }

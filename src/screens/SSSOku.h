@@ -33,7 +33,6 @@ protected:
 
 private:
     void drawGame();
-    void touchBegan(const QString& name);
     void SSSReadService();
     void updateData();
     void mesajGonder();

@@ -28,12 +28,8 @@ void Uyari::addedToStage()
     m_list = new UyariList();
     m_list->setVisible(false);
     addChild(m_list);
-    ScreenFrame::titleBar(this, QStringLiteral("SİM ve İTB Uyarıları"), true);
+    ScreenFrame::titleBar(this, QStringLiteral("SİM ve İTB Uyarıları"), [this] { backClick(); });
     m_empty = new EmptyState(this, Spinner::belowTitleBar());
-    ScreenFrame::routeTaps(this, [this](const QString& name) {
-        if (name == QLatin1String("back_btn"))
-            backClick();
-    });
 }
 
 void Uyari::initialize()
