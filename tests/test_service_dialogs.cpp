@@ -130,6 +130,41 @@ private slots:
         QCOMPARE(seen, chosen);
         QCOMPARE(cancels, cancelled);
     }
+
+    void numberEntry_data()
+    {
+        QTest::addColumn<bool>("available");
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<QStringList>("entered");
+        QTest::newRow("confirmed") << true << true << QStringList{"42"};
+        QTest::newRow("cancelled") << true << false << QStringList{};
+        QTest::newRow("no dialogs: nothing asked") << false << true << QStringList{};
+    }
+
+    void numberEntry()
+    {
+        QFETCH(bool, available);
+        QFETCH(bool, confirmed);
+        QFETCH(QStringList, entered);
+        TestPlatform p;
+        p.dialogs.setAvailable(available);
+        QStringList seen;
+        Dialogs::numberEntry("Proje Yinelem Sayisi", "Lütfen uygulama sayısını giriniz", "Tamam", "Vazgeç", "5", 3,
+                             [&](const QString& text) { seen << text; });
+        if (available) {
+            const auto shown = p.dialogs.last();
+            QCOMPARE(shown.kind, QStringLiteral("number"));
+            QCOMPARE(shown.title, QStringLiteral("Proje Yinelem Sayisi"));
+            QCOMPARE(shown.message, QStringLiteral("Lütfen uygulama sayısını giriniz"));
+            QCOMPARE(shown.buttons, (QStringList{"Tamam", "Vazgeç"}));
+            QCOMPARE(shown.text, QStringLiteral("5"));
+            QCOMPARE(shown.maxDigits, 3);
+            QVERIFY(confirmed ? p.dialogs.enter("42") : p.dialogs.cancel());
+        } else {
+            QVERIFY(p.dialogs.shown.isEmpty());
+        }
+        QCOMPARE(seen, entered);
+    }
 };
 
 QTEST_MAIN(TestServiceDialogs)

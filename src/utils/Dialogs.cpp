@@ -55,6 +55,18 @@ void Dialogs::pick(const QString& title, const QStringList& options, int selecte
                                       });
 }
 
+void Dialogs::numberEntry(const QString& title, const QString& message, const QString& ok, const QString& cancel,
+                          const QString& text, int maxDigits, std::function<void(const QString&)> entered)
+{
+    if (!available())
+        return;
+    Platform::current().dialogs->numberEntry(title, message, ok, cancel, text, maxDigits,
+                                             [entered](bool confirmed, const QString& typed) {
+                                                 if (confirmed && entered)
+                                                     entered(typed);
+                                             });
+}
+
 void Dialogs::connectionFailed(std::function<void()> dismissed)
 {
     alert(CONNECTION_TITLE, CONNECTION_MESSAGE, OK, std::move(dismissed));

@@ -6,7 +6,7 @@
 // The app's one way to the native modal dialogs, so that a phone without them behaves the same
 // on every screen: a one-button message is skipped and what follows its dismissal happens at
 // once; a question either takes its yes answer at once or does nothing, as the caller says; a
-// picker takes the option after the one chosen at each tap.
+// picker takes the option after the one chosen at each tap; a number entry is not asked.
 class Dialogs {
 public:
     enum class WithoutDialogs { AnswerYes, DoNothing };
@@ -45,6 +45,12 @@ public:
     static void pick(const QString& title, const QStringList& options, int selected, const QString& confirm,
                      const QString& cancel, std::function<void(int index)> chosen,
                      std::function<void()> cancelled = {});
+
+    // A whole-number entry on a digits keyboard, opening with text and taking at most maxDigits
+    // digits (0: any number). entered gets the text confirmed; a cancelled entry calls nothing.
+    // Without native dialogs nothing is asked and nothing is entered.
+    static void numberEntry(const QString& title, const QString& message, const QString& ok, const QString& cancel,
+                            const QString& text, int maxDigits, std::function<void(const QString& text)> entered);
 
     // The message of a request that could not reach the service.
     static void connectionFailed(std::function<void()> dismissed = {});
