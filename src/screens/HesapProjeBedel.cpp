@@ -4,7 +4,6 @@
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
 #include "net/service/CalculatorsClient.h"
-#include "platform/Platform.h"
 #include "platform/display/Asset.h"
 #include "platform/display/DataEvent.h"
 #include "platform/display/Stage.h"
@@ -44,12 +43,6 @@ const QString HESAPLA = QStringLiteral("hesapla_btn");
 
 constexpr int YINELEME_SAYI_SATIRI = 4;   // "5 ve daha büyük uygulama": the count is typed
 constexpr int YINELEME_EN_COK_HANE = 3;
-
-NativeDialogs* nativeDialogs()
-{
-    NativeDialogs* dialogs = Platform::current().dialogs;
-    return dialogs && dialogs->available() ? dialogs : nullptr;
-}
 
 QStringList ilceler(int sube) { return Hesap_db::projeSubeIl_ar.value(sube).ilce.split(u','); }
 }  // namespace
@@ -106,13 +99,22 @@ void HesapProjeBedel::drawGame()
 
     m_sube = addRow(SUBE, QStringLiteral("ZUK MERKEZ ŞUBE"), top);
     sube_txt = m_sube.value;
+    m_sube.box->onTap([this] { pickerList(SUBE, m_sube.caption->text(), Hesap_db::projeSube_vc, sube_num); });
     m_ilce = addRow(ILCE, QStringLiteral("PROJE UYGULAMA BÖLGESİ"), m_sube.bottom() + m_gap);
     ilce_txt = m_ilce.value;
+    m_ilce.box->onTap([this] { ilceClick(); });
 
     // The group on the left half, the cost year on the right, parted by a line.
     top = m_ilce.bottom() + m_gap;
     m_yapiGrup = addRow(YAPI_GRUP, QStringLiteral("YAPI GRUBU"), top, false);
     yapiGrup_txt = m_yapiGrup.value;
+    // One box for both halves: where the tap lands decides which list opens.
+    m_yapiGrup.box->onTapAt([this](const QPointF& at) {
+        if (at.x() > screenWidth() / 2)
+            pickerList(YAPI_YIL, m_yilTitle->text(), Hesap_db::yapiGrubu_yil_vc, yapiYil_num);
+        else
+            pickerList(YAPI_GRUP, m_yapiGrup.caption->text(), Hesap_db::yapiGrubu_vc, yapiGrup_num);
+    });
     yapiGrup_txt->setBoxWidth(W / 2 - scaled(60));
     m_yapiGrup.caption->setBoxWidth(W / 2 - scaled(40));
     addArrow(W / 2 - scaled(10), m_yapiGrup.box);
@@ -128,12 +130,20 @@ void HesapProjeBedel::drawGame()
 
     m_tasiyici = addRow(TASIYICI, QStringLiteral("TAŞIYICI SİSTEMİ"), m_yapiGrup.bottom() + m_gap);
     tasiyici_txt = m_tasiyici.value;
+    m_tasiyici.box->onTap(
+        [this] { pickerList(TASIYICI, m_tasiyici.caption->text(), Hesap_db::tasiyici_vc, tasiyici_num); });
     m_temel = addRow(TEMEL, QStringLiteral("TEMEL SİSTEMİ"), m_tasiyici.bottom() + m_gap);
     temel_txt = m_temel.value;
+    m_temel.box->onTap([this] { pickerList(TEMEL, m_temel.caption->text(), Hesap_db::temel_vc, temel_num); });
     m_projeYineleme = addRow(YINELEME, QStringLiteral("PROJE YİNELEME KATSAYISI"), m_temel.bottom() + m_gap);
     projeYineleme_txt = m_projeYineleme.value;
+    m_projeYineleme.box->onTap([this] {
+        pickerList(YINELEME, m_projeYineleme.caption->text(), Hesap_db::projeYineleme_vc,
+                   projeYineleme_num > 3 ? YINELEME_SAYI_SATIRI : projeYineleme_num);
+    });
     m_hizmet = addRow(HIZMET, QStringLiteral("HİZMET BÖLÜMLERİ"), m_projeYineleme.bottom() + m_gap);
     hizmet_txt = m_hizmet.value;
+    m_hizmet.box->onTap([this] { hizmetPicker(); });
 
     // The area row: the native input stands where its value label would be. The services box
     // above it grows with the services, and the row follows it (yapiTextUpdate).
@@ -143,6 +153,7 @@ void HesapProjeBedel::drawGame()
     drawAreaBox(false);
     yapi_st = addField(m_yapi, NativeTextField::Keyboard::Number, QStringLiteral("0-9"),
                        {.widthLess = HESAPLA_WIDTH + 20, .viewCentred = true});
+    m_yapi.box->onTap([this] { yapi_st->assignFocus(); });
     // The bar turns blue while the member types; a lone "0" makes way for the typing.
     yapi_st->onFocusIn = [this] {
         drawAreaBox(true);
@@ -156,6 +167,7 @@ void HesapProjeBedel::drawGame()
                         scaled(HESAPLA_WIDTH), scaled(HESAPLA_HEIGHT));
     m_hesaplaBtn = ScreenFrame::button(this, HESAPLA, button, ColorSettings::logo_color, QStringLiteral("Hesapla"),
                                        textSize(23));
+    m_hesaplaBtn->onTap([this] { hesapla(); });
 }
 
 qreal HesapProjeBedel::areaBoxHeight(qreal caption, qreal valueLine) { return caption + valueLine + scaled(50); }
@@ -225,38 +237,16 @@ void HesapProjeBedel::showText(bool visible)
 
 // ---- Taps and pickers -------------------------------------------------------------------------
 
-void HesapProjeBedel::touchBegan(const QString& name)
+// The district waits for the branch; a branch of one district has nothing to pick.
+void HesapProjeBedel::ilceClick()
 {
-    if (name == YAPI) {
-        yapi_st->assignFocus();
-    } else if (name == HESAPLA) {
-        hesapla();
-    } else if (name == SUBE) {
-        pickerList(SUBE, m_sube.caption->text(), Hesap_db::projeSube_vc, sube_num);
-    } else if (name == YAPI_GRUP) {
-        if (tapPosition().x() > screenWidth() / 2)
-            pickerList(YAPI_YIL, m_yilTitle->text(), Hesap_db::yapiGrubu_yil_vc, yapiYil_num);
-        else
-            pickerList(YAPI_GRUP, m_yapiGrup.caption->text(), Hesap_db::yapiGrubu_vc, yapiGrup_num);
-    } else if (name == TASIYICI) {
-        pickerList(TASIYICI, m_tasiyici.caption->text(), Hesap_db::tasiyici_vc, tasiyici_num);
-    } else if (name == TEMEL) {
-        pickerList(TEMEL, m_temel.caption->text(), Hesap_db::temel_vc, temel_num);
-    } else if (name == ILCE) {
-        if (sube_txt->text() == SECINIZ) {
-            Dialogs::alert(Dialogs::WARNING_TITLE, QStringLiteral("Lütfen önce ZUK merkez şubeyi seçiniz."),
-                           Dialogs::OK);
-            return;
-        }
-        const QStringList names = ilceler(sube_num);
-        if (names.size() > 1)
-            pickerList(ILCE, m_ilce.caption->text(), names, ilce_num);
-    } else if (name == YINELEME) {
-        pickerList(YINELEME, m_projeYineleme.caption->text(), Hesap_db::projeYineleme_vc,
-                   projeYineleme_num > 3 ? YINELEME_SAYI_SATIRI : projeYineleme_num);
-    } else if (name == HIZMET) {
-        hizmetPicker();
+    if (sube_txt->text() == SECINIZ) {
+        Dialogs::alert(Dialogs::WARNING_TITLE, QStringLiteral("Lütfen önce ZUK merkez şubeyi seçiniz."), Dialogs::OK);
+        return;
     }
+    const QStringList names = ilceler(sube_num);
+    if (names.size() > 1)
+        pickerList(ILCE, m_ilce.caption->text(), names, ilce_num);
 }
 
 // The picker titled as the box's row; its choice is applied to the box that opened it.
@@ -301,14 +291,11 @@ void HesapProjeBedel::updateData()
             return;
         }
         // The count is typed; without the dialog the box keeps what it had.
-        NativeDialogs* dialogs = nativeDialogs();
-        if (!dialogs)
-            return;
         const QPointer<QObject> offered = opening().current();
-        dialogs->numberEntry(QStringLiteral("Proje Yinelem Sayisi"), QStringLiteral("Lütfen uygulama sayısını giriniz"),
+        Dialogs::numberEntry(QStringLiteral("Proje Yinelem Sayisi"), QStringLiteral("Lütfen uygulama sayısını giriniz"),
                              QStringLiteral("Tamam"), QStringLiteral("Vazgeç"), QStringLiteral("5"),
-                             YINELEME_EN_COK_HANE, [this, offered](bool ok, const QString& text) {
-                                 if (offered && ok)
+                             YINELEME_EN_COK_HANE, [this, offered](const QString& text) {
+                                 if (offered)
                                      projeYenilemeInputText(text);
                              });
     }

@@ -49,8 +49,8 @@ public:
     NativeTextField* yapi_st = nullptr;
 
 protected:
+    // Builds the rows, each box bound to its picker where it is made.
     void drawGame() override;
-    void touchBegan(const QString& name) override;
 
 private:
     // A selection row: a block named for its box, its value label named as the box with "_txt",
@@ -58,6 +58,7 @@ private:
     Blok addRow(const QString& boxName, const QString& caption, qreal top, bool arrow = true);
     Asset* addArrow(qreal right, const DisplayObject* box);
 
+    void ilceClick();
     void pickerList(const QString& box, const QString& title, const QStringList& options, int start);
     void updateData();
     void projeYenilemeInputText(const QString& text);

@@ -1,6 +1,5 @@
 #include "screens/list/EtkinlikGecmisListClip.h"
 #include "data/Etkinlik_db.h"
-#include "platform/Platform.h"
 #include "platform/display/Asset.h"
 #include "platform/display/DataEvent.h"
 #include "platform/display/PointerEvent.h"
@@ -10,7 +9,7 @@
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
 #include "utils/CreateTextField.h"
-#include <QUrl>
+#include "utils/Links.h"
 
 EtkinlikGecmisListClip::EtkinlikGecmisListClip(int index)
     : DisplayObject(QStringLiteral("gecmis_clip")), bg_num(index)
@@ -110,10 +109,4 @@ void EtkinlikGecmisListClip::addedToStage()
     });
 }
 
-void EtkinlikGecmisListClip::sendUrl()
-{
-    if (m_chosen.isEmpty())
-        return;
-    if (UrlOpener* urls = Platform::current().urls)
-        urls->open(QUrl(m_chosen));
-}
+void EtkinlikGecmisListClip::sendUrl() { Links::open(m_chosen); }

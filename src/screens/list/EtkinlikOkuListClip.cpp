@@ -4,7 +4,6 @@
 #include "data/User_db.h"
 #include "net/service/CoursesClient.h"
 #include "net/service/PhpData.h"
-#include "platform/Platform.h"
 #include "platform/display/Asset.h"
 #include "platform/display/DataEvent.h"
 #include "platform/display/PointerEvent.h"
@@ -14,7 +13,7 @@
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
 #include "utils/FormatUtil.h"
-#include <QUrl>
+#include "utils/Links.h"
 
 namespace {
 const QColor TITLE_GREY(0x7F, 0x7F, 0x7F);
@@ -137,8 +136,7 @@ void EtkinlikOkuListClip::addedToStage()
     addEventListener(PointerEvent::CLICK, [this](Event& event) {
         auto* tap = static_cast<PointerEvent*>(&event);
         if (link_btn && event.target() == link_btn) {
-            if (UrlOpener* urls = Platform::current().urls)
-                urls->open(QUrl(m_record.link));
+            Links::open(m_record.link);
         } else if (event.target() == katilim_btn) {
             DataEvent report(codeAt(tap->stageX(), Stage::current()->size().width()));
             dispatchEvent(report);

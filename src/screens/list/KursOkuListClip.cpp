@@ -1,7 +1,6 @@
 #include "screens/list/KursOkuListClip.h"
 #include "component/PictureArea/PictureArea.h"
 #include "data/Kurs_db.h"
-#include "platform/Platform.h"
 #include "platform/display/Asset.h"
 #include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
@@ -9,7 +8,7 @@
 #include "settings/ColorSettings.h"
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
-#include <QUrl>
+#include "utils/Links.h"
 
 namespace {
 const QColor DATE_GREY(0x93, 0x99, 0xA5);
@@ -129,9 +128,7 @@ void KursOkuListClip::addedToStage()
     DetailHeader::raise(this, header, c.img);
 
     addEventListener(PointerEvent::CLICK, [this](Event& event) {
-        if (link_btn && event.target() == link_btn) {
-            if (UrlOpener* urls = Platform::current().urls)
-                urls->open(QUrl(m_record.link));
-        }
+        if (link_btn && event.target() == link_btn)
+            Links::open(m_record.link);
     });
 }
