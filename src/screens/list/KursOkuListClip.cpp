@@ -2,7 +2,6 @@
 #include "component/PictureArea/PictureArea.h"
 #include "data/Kurs_db.h"
 #include "platform/display/Asset.h"
-#include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/ColorSettings.h"
@@ -121,14 +120,10 @@ void KursOkuListClip::addedToStage()
                                        ColorSettings::text_blue, w - 40 * s, 20 * s, last + 40 * s);
         last = DetailHeader::bottomOf(link_txt);
         link_btn = DetailHeader::target(this, QStringLiteral("link_btn"), link_txt->y() - 20 * s, last + 20 * s);
+        link_btn->onTap([this] { Links::open(m_record.link); });
     }
     DetailHeader::separator(this, last + 40 * s);
     graphics().fillRect(QRectF(0, 0, w, last + 40 * s + 1), Qt::white);
 
     DetailHeader::raise(this, header, c.img);
-
-    addEventListener(PointerEvent::CLICK, [this](Event& event) {
-        if (link_btn && event.target() == link_btn)
-            Links::open(m_record.link);
-    });
 }
