@@ -33,7 +33,6 @@ constexpr qreal HESAPLA_HEIGHT = 70;
 const QString SUBE = QStringLiteral("sube_mc");
 const QString ILCE = QStringLiteral("ilce_mc");
 const QString YAPI_GRUP = QStringLiteral("yapiGrup_mc");
-const QString YAPI_YIL = QStringLiteral("yapiYil");   // the right half of the group's box
 const QString TASIYICI = QStringLiteral("tasiyici_mc");
 const QString TEMEL = QStringLiteral("temel_mc");
 const QString YINELEME = QStringLiteral("projeYineleme_mc");
@@ -99,7 +98,9 @@ void HesapProjeBedel::drawGame()
 
     m_sube = addRow(SUBE, QStringLiteral("ZUK MERKEZ ŞUBE"), top);
     sube_txt = m_sube.value;
-    m_sube.box->onTap([this] { pickerList(SUBE, m_sube.caption->text(), Hesap_db::projeSube_vc, sube_num); });
+    m_sube.box->onTap([this] {
+        pickerList(m_sube.caption->text(), Hesap_db::projeSube_vc, sube_num, [this](int i) { subeChosen(i); });
+    });
     m_ilce = addRow(ILCE, QStringLiteral("PROJE UYGULAMA BÖLGESİ"), m_sube.bottom() + m_gap);
     ilce_txt = m_ilce.value;
     m_ilce.box->onTap([this] { ilceClick(); });
@@ -111,9 +112,9 @@ void HesapProjeBedel::drawGame()
     // One box for both halves: where the tap lands decides which list opens.
     m_yapiGrup.box->onTapAt([this](const QPointF& at) {
         if (at.x() > screenWidth() / 2)
-            pickerList(YAPI_YIL, m_yilTitle->text(), Hesap_db::yapiGrubu_yil_vc, yapiYil_num);
+            pickInto(m_yilTitle->text(), Hesap_db::yapiGrubu_yil_vc, yapiYil_num, yapiYil_txt);
         else
-            pickerList(YAPI_GRUP, m_yapiGrup.caption->text(), Hesap_db::yapiGrubu_vc, yapiGrup_num);
+            pickInto(m_yapiGrup.caption->text(), Hesap_db::yapiGrubu_vc, yapiGrup_num, yapiGrup_txt);
     });
     yapiGrup_txt->setBoxWidth(W / 2 - scaled(60));
     m_yapiGrup.caption->setBoxWidth(W / 2 - scaled(40));
@@ -131,15 +132,16 @@ void HesapProjeBedel::drawGame()
     m_tasiyici = addRow(TASIYICI, QStringLiteral("TAŞIYICI SİSTEMİ"), m_yapiGrup.bottom() + m_gap);
     tasiyici_txt = m_tasiyici.value;
     m_tasiyici.box->onTap(
-        [this] { pickerList(TASIYICI, m_tasiyici.caption->text(), Hesap_db::tasiyici_vc, tasiyici_num); });
+        [this] { pickInto(m_tasiyici.caption->text(), Hesap_db::tasiyici_vc, tasiyici_num, tasiyici_txt); });
     m_temel = addRow(TEMEL, QStringLiteral("TEMEL SİSTEMİ"), m_tasiyici.bottom() + m_gap);
     temel_txt = m_temel.value;
-    m_temel.box->onTap([this] { pickerList(TEMEL, m_temel.caption->text(), Hesap_db::temel_vc, temel_num); });
+    m_temel.box->onTap([this] { pickInto(m_temel.caption->text(), Hesap_db::temel_vc, temel_num, temel_txt); });
     m_projeYineleme = addRow(YINELEME, QStringLiteral("PROJE YİNELEME KATSAYISI"), m_temel.bottom() + m_gap);
     projeYineleme_txt = m_projeYineleme.value;
     m_projeYineleme.box->onTap([this] {
-        pickerList(YINELEME, m_projeYineleme.caption->text(), Hesap_db::projeYineleme_vc,
-                   projeYineleme_num > 3 ? YINELEME_SAYI_SATIRI : projeYineleme_num);
+        pickerList(m_projeYineleme.caption->text(), Hesap_db::projeYineleme_vc,
+                   projeYineleme_num > 3 ? YINELEME_SAYI_SATIRI : projeYineleme_num,
+                   [this](int i) { yinelemeChosen(i); });
     });
     m_hizmet = addRow(HIZMET, QStringLiteral("HİZMET BÖLÜMLERİ"), m_projeYineleme.bottom() + m_gap);
     hizmet_txt = m_hizmet.value;
@@ -210,9 +212,7 @@ void HesapProjeBedel::resetData()
 {
     sube_num = ilce_num = yapiGrup_num = tasiyici_num = temel_num = projeYineleme_num = -1;
     yapiYil_num = 0;
-    secim_num = 0;
     puo_num = 0;
-    secim_txt.clear();
     yapiYil_txt->setText(Hesap_db::yapiGrubu_yil_vc.at(yapiYil_num));
     for (TextLabel* label : {hizmet_txt, projeYineleme_txt, temel_txt, tasiyici_txt, yapiGrup_txt, ilce_txt, sube_txt})
         label->setText(SECINIZ);
@@ -245,60 +245,55 @@ void HesapProjeBedel::ilceClick()
         return;
     }
     const QStringList names = ilceler(sube_num);
-    if (names.size() > 1)
-        pickerList(ILCE, m_ilce.caption->text(), names, ilce_num);
+    if (names.size() > 1) {
+        pickerList(m_ilce.caption->text(), names, ilce_num, [this](int i) {
+            ilce_num = i;
+            ilce_txt->setText(ilceler(sube_num).value(i));
+        });
+    }
 }
 
-// The picker titled as the box's row; its choice is applied to the box that opened it.
-void HesapProjeBedel::pickerList(const QString& box, const QString& title, const QStringList& options, int start)
+// The picker titled as the box's row; its choice goes to chosen, the row's own.
+void HesapProjeBedel::pickerList(const QString& title, const QStringList& options, int start,
+                                 std::function<void(int index)> chosen)
 {
-    secim_txt = box;
-    pick(title, options, start, QStringLiteral("Tamam"), QStringLiteral("Vazgeç"), [this, box](int index) {
-        secim_txt = box;
-        secim_num = index;
-        updateData();
+    pick(title, options, start, QStringLiteral("Tamam"), QStringLiteral("Vazgeç"), std::move(chosen));
+}
+
+// A row whose choice is only kept and shown: options is one of Hesap_db's tables.
+void HesapProjeBedel::pickInto(const QString& title, const QStringList& options, int& chosenNum, TextLabel* label)
+{
+    pickerList(title, options, chosenNum, [&options, &chosenNum, label](int i) {
+        chosenNum = i;
+        label->setText(options.at(i));
     });
 }
 
-void HesapProjeBedel::updateData()
+// A new branch starts its district afresh: the only one when it has one, else none yet.
+void HesapProjeBedel::subeChosen(int i)
 {
-    const int i = secim_num;
-    if (secim_txt == SUBE) {
-        sube_num = i;
-        sube_txt->setText(Hesap_db::projeSube_vc.at(i));
-        ilce_num = 0;
-        const QStringList names = ilceler(i);
-        ilce_txt->setText(names.size() == 1 ? names.first() : SECINIZ);
-    } else if (secim_txt == ILCE) {
-        ilce_num = i;
-        ilce_txt->setText(ilceler(sube_num).value(i));
-    } else if (secim_txt == YAPI_YIL) {
-        yapiYil_num = i;
-        yapiYil_txt->setText(Hesap_db::yapiGrubu_yil_vc.at(i));
-    } else if (secim_txt == YAPI_GRUP) {
-        yapiGrup_num = i;
-        yapiGrup_txt->setText(Hesap_db::yapiGrubu_vc.at(i));
-    } else if (secim_txt == TASIYICI) {
-        tasiyici_num = i;
-        tasiyici_txt->setText(Hesap_db::tasiyici_vc.at(i));
-    } else if (secim_txt == TEMEL) {
-        temel_num = i;
-        temel_txt->setText(Hesap_db::temel_vc.at(i));
-    } else if (secim_txt == YINELEME) {
-        if (i < YINELEME_SAYI_SATIRI) {
-            projeYineleme_num = i;
-            projeYineleme_txt->setText(Hesap_db::projeYineleme_vc.at(i));
-            return;
-        }
-        // The count is typed; without the dialog the box keeps what it had.
-        const QPointer<QObject> offered = opening().current();
-        Dialogs::numberEntry(QStringLiteral("Proje Yinelem Sayisi"), QStringLiteral("Lütfen uygulama sayısını giriniz"),
-                             QStringLiteral("Tamam"), QStringLiteral("Vazgeç"), QStringLiteral("5"),
-                             YINELEME_EN_COK_HANE, [this, offered](const QString& text) {
-                                 if (offered)
-                                     projeYenilemeInputText(text);
-                             });
+    sube_num = i;
+    sube_txt->setText(Hesap_db::projeSube_vc.at(i));
+    ilce_num = 0;
+    const QStringList names = ilceler(i);
+    ilce_txt->setText(names.size() == 1 ? names.first() : SECINIZ);
+}
+
+void HesapProjeBedel::yinelemeChosen(int i)
+{
+    if (i < YINELEME_SAYI_SATIRI) {
+        projeYineleme_num = i;
+        projeYineleme_txt->setText(Hesap_db::projeYineleme_vc.at(i));
+        return;
     }
+    // The count is typed; without the dialog the box keeps what it had.
+    const QPointer<QObject> offered = opening().current();
+    Dialogs::numberEntry(QStringLiteral("Proje Yinelem Sayisi"), QStringLiteral("Lütfen uygulama sayısını giriniz"),
+                         QStringLiteral("Tamam"), QStringLiteral("Vazgeç"), QStringLiteral("5"), YINELEME_EN_COK_HANE,
+                         [this, offered](const QString& text) {
+                             if (offered)
+                                 projeYenilemeInputText(text);
+                         });
 }
 
 // A typed count of applications: 1 to 4 stand for their picker rows, larger counts for

@@ -35,8 +35,6 @@ public:
     int temel_num = -1;
     int projeYineleme_num = -1;
     double puo_num = 0;
-    QString secim_txt;
-    int secim_num = 0;
 
     TextLabel* sube_txt = nullptr;
     TextLabel* ilce_txt = nullptr;
@@ -59,8 +57,10 @@ private:
     Asset* addArrow(qreal right, const DisplayObject* box);
 
     void ilceClick();
-    void pickerList(const QString& box, const QString& title, const QStringList& options, int start);
-    void updateData();
+    void pickerList(const QString& title, const QStringList& options, int start, std::function<void(int index)> chosen);
+    void pickInto(const QString& title, const QStringList& options, int& chosenNum, TextLabel* label);
+    void subeChosen(int i);
+    void yinelemeChosen(int i);
     void projeYenilemeInputText(const QString& text);
     void hizmetPicker();
     void pickerListShowControl(const QString& result);
