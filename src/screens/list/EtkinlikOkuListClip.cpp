@@ -4,17 +4,15 @@
 #include "data/User_db.h"
 #include "net/service/CoursesClient.h"
 #include "net/service/PhpData.h"
-#include "platform/Platform.h"
 #include "platform/display/Asset.h"
 #include "platform/display/DataEvent.h"
-#include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/ColorSettings.h"
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
 #include "utils/FormatUtil.h"
-#include <QUrl>
+#include "utils/Links.h"
 
 namespace {
 const QColor TITLE_GREY(0x7F, 0x7F, 0x7F);
@@ -95,6 +93,11 @@ void EtkinlikOkuListClip::addedToStage()
     option(QStringLiteral("gitmiyorumIcon"), QStringLiteral("Gitmiyorum"), 1, gitmiyorumIcon, gitmiyorum_txt);
     option(QStringLiteral("belkiIcon"), QStringLiteral("Belki"), 2, belkiIcon, belki_txt);
     katilim_btn = DetailHeader::target(this, QStringLiteral("katilim_btn"), iconsTop - 30 * s, labelsBottom + 30 * s);
+    // One band for the three thirds: where the tap lands decides the choice.
+    katilim_btn->onTapAt([this](const QPointF& at) {
+        DataEvent report(codeAt(at.x(), Stage::current()->size().width()));
+        dispatchEvent(report);
+    });
     const qreal bandBottom = labelsBottom + 30 * s;
     DetailHeader::separator(this, bandBottom);
 
@@ -122,6 +125,7 @@ void EtkinlikOkuListClip::addedToStage()
                                               ColorSettings::text_blue, w - 200 * s, 20 * s, last + 40 * s);
         last = DetailHeader::bottomOf(link);
         link_btn = DetailHeader::target(this, QStringLiteral("link_btn"), link->y() - 20 * s, last + 20 * s);
+        link_btn->onTap([this] { Links::open(m_record.link); });
     }
     DetailHeader::separator(this, last + 40 * s);
     graphics().fillRect(QRectF(0, 0, w, last + 40 * s + 1), Qt::white);
@@ -133,17 +137,6 @@ void EtkinlikOkuListClip::addedToStage()
     Etkinlik_db::share_msg = e.name;
     Etkinlik_db::share_img = QImage();
     DetailHeader::raise(this, header, e.img, [this] { Etkinlik_db::share_img = header.picture->fittedImage(); });
-
-    addEventListener(PointerEvent::CLICK, [this](Event& event) {
-        auto* tap = static_cast<PointerEvent*>(&event);
-        if (link_btn && event.target() == link_btn) {
-            if (UrlOpener* urls = Platform::current().urls)
-                urls->open(QUrl(m_record.link));
-        } else if (event.target() == katilim_btn) {
-            DataEvent report(codeAt(tap->stageX(), Stage::current()->size().width()));
-            dispatchEvent(report);
-        }
-    });
 }
 
 void EtkinlikOkuListClip::highlight(const QString& code)

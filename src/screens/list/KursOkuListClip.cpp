@@ -1,15 +1,13 @@
 #include "screens/list/KursOkuListClip.h"
 #include "component/PictureArea/PictureArea.h"
 #include "data/Kurs_db.h"
-#include "platform/Platform.h"
 #include "platform/display/Asset.h"
-#include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/ColorSettings.h"
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
-#include <QUrl>
+#include "utils/Links.h"
 
 namespace {
 const QColor DATE_GREY(0x93, 0x99, 0xA5);
@@ -122,16 +120,10 @@ void KursOkuListClip::addedToStage()
                                        ColorSettings::text_blue, w - 40 * s, 20 * s, last + 40 * s);
         last = DetailHeader::bottomOf(link_txt);
         link_btn = DetailHeader::target(this, QStringLiteral("link_btn"), link_txt->y() - 20 * s, last + 20 * s);
+        link_btn->onTap([this] { Links::open(m_record.link); });
     }
     DetailHeader::separator(this, last + 40 * s);
     graphics().fillRect(QRectF(0, 0, w, last + 40 * s + 1), Qt::white);
 
     DetailHeader::raise(this, header, c.img);
-
-    addEventListener(PointerEvent::CLICK, [this](Event& event) {
-        if (link_btn && event.target() == link_btn) {
-            if (UrlOpener* urls = Platform::current().urls)
-                urls->open(QUrl(m_record.link));
-        }
-    });
 }
