@@ -22,15 +22,6 @@ const QString GOING = QStringLiteral("1");
 const QString MAYBE = QStringLiteral("2");
 const QString NOT_GOING = QStringLiteral("3");
 
-Asset* icon(DisplayObject* body, const QString& name)
-{
-    auto* a = new Asset(name, name);
-    a->setTapEnabled(false);
-    a->setScale(GeneralSettings::scaleFactor);
-    body->addChild(a);
-    return a;
-}
-
 qreal bottomOf(const DisplayObject* o) { return o->y() + o->height(); }
 }  // namespace
 
@@ -61,21 +52,14 @@ void EtkinlikOkuListClip::addedToStage()
                                        Etkinlik_db::startMonth(e.btarih), e.name});
     DetailHeader::separator(this, header.bottom + 20 * s);
 
-    const auto dateRow = [&](const QString& iconName, const QString& text, qreal top) {
-        Asset* a = icon(this, iconName);
-        a->setPos(20 * s, top);
-        TextLabel* l = DetailHeader::label(this, iconName + QStringLiteral("_txt"), text, 28, regular, LABEL_GREY,
-                                           w - 200 * s, a->x() + a->width() + 20 * s, 0);
-        l->setY(a->y() + (a->height() - l->textHeight()) / 2);
-        return std::make_pair(a, l);
-    };
-    auto [start, startText] = dateRow(QStringLiteral("btimeIcon"), e.btarih, header.bottom + 60 * s);
-    Q_UNUSED(startText);
-    auto [end, endText] = dateRow(QStringLiteral("dtimeIcon"), e.dtarih, bottomOf(start) + 30 * s);
-    Q_UNUSED(endText);
-    auto [yer, yerText] = dateRow(QStringLiteral("yerIcon"), e.yer, bottomOf(end) + 30 * s);
-    yerText->setY(yer->y());
-    const qreal placeBottom = DetailHeader::bottomOf(yerText);
+    const auto start = DetailHeader::iconLine(this, QStringLiteral("btimeIcon"), e.btarih, header.bottom + 60 * s,
+                                              LABEL_GREY);
+    const auto end =
+        DetailHeader::iconLine(this, QStringLiteral("dtimeIcon"), e.dtarih, start.iconBottom() + 30 * s, LABEL_GREY);
+    const auto yer =
+        DetailHeader::iconLine(this, QStringLiteral("yerIcon"), e.yer, end.iconBottom() + 30 * s, LABEL_GREY);
+    yer.text->setY(yer.icon->y());
+    const qreal placeBottom = DetailHeader::bottomOf(yer.text);
     DetailHeader::separator(this, placeBottom + 30 * s);
 
     // The selector: three thirds, each an icon over its label.
@@ -83,8 +67,8 @@ void EtkinlikOkuListClip::addedToStage()
     const qreal iconsTop = placeBottom + 60 * s;
     qreal labelsBottom = iconsTop;
     const auto option = [&](const QString& iconName, const QString& text, int column, Asset*& a, TextLabel*& l) {
-        a = icon(this, iconName);
-        a->setPos(column * third + (third - a->width()) / 2, iconsTop);
+        a = DetailHeader::icon(this, iconName, iconsTop);
+        a->setX(column * third + (third - a->width()) / 2);
         l = DetailHeader::label(this, iconName + QStringLiteral("_txt"), text, 32, regular, LABEL_GREY, third,
                                 column * third, bottomOf(a) + 10 * s, QStringLiteral("center"));
         labelsBottom = std::max(labelsBottom, DetailHeader::bottomOf(l));
