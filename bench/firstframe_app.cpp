@@ -10,7 +10,6 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/StartupWarmUp.h"
 #include "objects/Screen.h"
-#include "utils/AppSharedObject.h"
 #include <QApplication>
 #include <QGraphicsView>
 #include <memory>
@@ -18,8 +17,7 @@
 int main(int argc, char** argv)
 {
     // The same start as the app's own main: the warm-up first, no platform scaling, the desktop's
-    // platform services for a screen of the design size, the password read before the shell
-    // starts.
+    // platform services for a screen of the design size.
     StartupWarmUp::begin();
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
@@ -28,18 +26,15 @@ int main(int argc, char** argv)
 
     QtPlatform::install(QSize(Main::DESIGN_WIDTH, Main::DESIGN_HEIGHT));
 
-    std::unique_ptr<Main> entry;
-    AppSharedObject::preload([&entry] {
-        entry = std::make_unique<Main>();
-        const StartProject* shell = entry->shell();
-        new FirstFrameProbe(entry->stage()->view()->viewport(), [shell] {
-            // Looked up among what is on the stage, so that the check builds nothing itself.
-            const DisplayObject* login = shell->childByName(QStringLiteral("Login"));
-            const DisplayObject* home = shell->childByName(QStringLiteral("AnaSayfa"));
-            return login && login->isVisible() && (!home || !home->isVisible());
-        });
-        entry->stage()->show();
+    auto entry = std::make_unique<Main>();
+    const StartProject* shell = entry->shell();
+    new FirstFrameProbe(entry->stage()->view()->viewport(), [shell] {
+        // Looked up among what is on the stage, so that the check builds nothing itself.
+        const DisplayObject* login = shell->childByName(QStringLiteral("Login"));
+        const DisplayObject* home = shell->childByName(QStringLiteral("AnaSayfa"));
+        return login && login->isVisible() && (!home || !home->isVisible());
     });
+    entry->stage()->show();
     const int status = QApplication::exec();
     entry.reset();
     return status;
