@@ -1,8 +1,8 @@
 #pragma once
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QList>
 #include <functional>
 #include <optional>
 
