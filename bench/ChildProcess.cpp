@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <vector>
 
 extern char** environ;
@@ -30,11 +31,12 @@ std::vector<QByteArray> mergedEnvironment(const QStringList& additions)
     return entries;
 }
 
-// Reads until a newline, the end of the output or the deadline.
-QByteArray readLine(int fd, std::chrono::steady_clock::time_point deadline, bool* timedOut)
+// Reads until a newline, the end of the output (ended) or the deadline (timedOut).
+QByteArray readLine(int fd, std::chrono::steady_clock::time_point deadline, bool* timedOut, bool* ended)
 {
     QByteArray line;
     *timedOut = false;
+    *ended = false;
     char c = 0;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -51,14 +53,34 @@ QByteArray readLine(int fd, std::chrono::steady_clock::time_point deadline, bool
         const ssize_t n = ::read(fd, &c, 1);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0 || c == '\n')
+        if (n <= 0) {
+            *ended = true;
+            return line;
+        }
+        if (c == '\n')
             return line;
         line.append(c);
     }
 }
 }  // namespace
 
-ChildProcess::Result ChildProcess::runToFirstFrame(const QString& program, const QStringList& environment, int timeoutMs)
+const ChildProcess::Mark* ChildProcess::Result::mark(const char* word) const
+{
+    for (const Mark& m : marks)
+        if (m.word == word)
+            return &m;
+    return nullptr;
+}
+
+long ChildProcess::Result::peakResidentKb() const
+{
+    long peak = 0;
+    for (const Mark& m : marks)
+        peak = std::max(peak, m.peakResidentKb);
+    return peak;
+}
+
+ChildProcess::Result ChildProcess::run(const QString& program, const QStringList& environment, int timeoutMs)
 {
     Result result;
     int pipeFds[2];
@@ -92,9 +114,27 @@ ChildProcess::Result ChildProcess::runToFirstFrame(const QString& program, const
         return result;
     }
 
+    // Line by line until the program closes its output (at its end) or the deadline passes.
+    const auto deadline = start + std::chrono::milliseconds(timeoutMs);
     bool timedOut = false;
-    const QByteArray line = readLine(pipeFds[0], start + std::chrono::milliseconds(timeoutMs), &timedOut);
-    const auto frame = std::chrono::steady_clock::now();
+    bool ended = false;
+    QByteArray wrongLine;
+    while (!timedOut && !ended) {
+        const QByteArray line = readLine(pipeFds[0], deadline, &timedOut, &ended);
+        const auto now = std::chrono::steady_clock::now();
+        if (timedOut || (ended && line.isEmpty()))
+            break;
+        const qsizetype space = line.indexOf(' ');
+        if (space <= 0) {
+            wrongLine = line;
+            continue;
+        }
+        Mark mark;
+        mark.word = line.left(space);
+        mark.atMs = std::chrono::duration<double, std::milli>(now - start).count();
+        mark.peakResidentKb = line.mid(space + 1).toLong();
+        result.marks.append(mark);
+    }
     ::close(pipeFds[0]);
     if (timedOut)
         ::kill(pid, SIGKILL);
@@ -103,16 +143,15 @@ ChildProcess::Result ChildProcess::runToFirstFrame(const QString& program, const
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
 
-    result.toFrameMs = std::chrono::duration<double, std::milli>(frame - start).count();
     if (timedOut) {
-        result.error = QStringLiteral("no first frame within %1 ms").arg(timeoutMs);
-    } else if (!line.startsWith("frame ")) {
-        result.error = line.isEmpty() ? QStringLiteral("ended without a first frame")
-                                      : QStringLiteral("first frame not as expected: %1").arg(QString::fromLocal8Bit(line));
+        result.error = QStringLiteral("not ended within %1 ms").arg(timeoutMs);
+    } else if (!wrongLine.isEmpty()) {
+        result.error = QStringLiteral("first frame not as expected: %1").arg(QString::fromLocal8Bit(wrongLine));
+    } else if (!result.mark("frame")) {
+        result.error = QStringLiteral("ended without a first frame");
     } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         result.error = QStringLiteral("ended with status %1").arg(status);
     } else {
-        result.peakResidentKb = line.mid(6).toLong();
         result.ok = true;
     }
     return result;

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <unistd.h>
 
-FirstFrameProbe::FirstFrameProbe(QWidget* widget, std::function<bool()> check)
-    : QObject(widget), m_check(std::move(check))
+FirstFrameProbe::FirstFrameProbe(QWidget* widget, std::function<bool()> check, std::function<void()> afterFrame)
+    : QObject(widget), m_check(std::move(check)), m_afterFrame(std::move(afterFrame))
 {
     widget->installEventFilter(this);
 }
@@ -24,6 +24,15 @@ long FirstFrameProbe::peakResidentKb()
     return 0;
 }
 
+void FirstFrameProbe::mark(const char* word)
+{
+    char line[96];
+    const int length = std::snprintf(line, sizeof line, "%s %ld\n", word, peakResidentKb());
+    // Unbuffered, so the benchmark reads the line now and not at exit.
+    if (length > 0 && ::write(STDOUT_FILENO, line, size_t(length)) < 0)
+        std::perror("first frame");
+}
+
 bool FirstFrameProbe::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::Paint && !m_seen) {
@@ -36,15 +45,15 @@ bool FirstFrameProbe::eventFilter(QObject*, QEvent* event)
 
 void FirstFrameProbe::report()
 {
-    const bool right = !m_check || m_check();
-    char line[64];
-    const int length = right ? std::snprintf(line, sizeof line, "frame %ld\n", peakResidentKb())
-                             : std::snprintf(line, sizeof line, "wrong\n");
-    // Unbuffered, so the benchmark reads the line now and not at exit.
-    if (length > 0 && ::write(STDOUT_FILENO, line, size_t(length)) < 0)
-        std::perror("first frame");
-    if (right)
-        QApplication::quit();
-    else
+    if (m_check && !m_check()) {
+        if (::write(STDOUT_FILENO, "wrong\n", 6) < 0)
+            std::perror("first frame");
         QApplication::exit(WRONG_SCREEN_STATUS);
+        return;
+    }
+    mark("frame");
+    if (m_afterFrame)
+        m_afterFrame();
+    else
+        QApplication::quit();
 }

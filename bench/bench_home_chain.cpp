@@ -2,9 +2,8 @@
 // by the same delay: from `initialize` of the home page to the end of the chain (the grid drawn
 // the second time, REGISTER set). The chain is sequential, so the sum of the delays is its floor:
 // six answers on the first chain of a run, five on later ones, which skip the contacts.
-#include "DemoData.h"
-#include "DemoService.h"
 #include "Main.h"
+#include "ServiceThread.h"
 #include "StartProject.h"
 #include "data/Holders.h"
 #include "data/Inbox_db.h"
@@ -15,7 +14,6 @@
 #include "utils/AppSharedObject.h"
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QThread>
 #include <memory>
 #include <benchmark/benchmark.h>
 
@@ -36,56 +34,12 @@ bool runChain(AnaSayfa* home)
     return User_db::REGISTER;
 }
 
-// The member service is another machine: here it answers from a thread of its own, so that the
-// app's painting does not hold back its replies and the app's own work is what is measured.
-class ServiceThread {
-public:
-    ~ServiceThread()
-    {
-        if (m_thread.isRunning()) {
-            QMetaObject::invokeMethod(&m_context, [this] { m_service.reset(); }, Qt::BlockingQueuedConnection);
-            m_thread.quit();
-            m_thread.wait();
-        }
-    }
-
-    // The service's URL, or an error text in `error`.
-    QString start(QString* error)
-    {
-        m_context.moveToThread(&m_thread);
-        m_thread.start();
-        QString url;
-        QMetaObject::invokeMethod(
-            &m_context,
-            [&] {
-                DemoData data;
-                if (!data.load(DemoData::defaultDir(), error))
-                    return;
-                m_service = std::make_unique<DemoService>(std::move(data));
-                m_service->setLogging(false);
-                m_service->setReplyDelay(REPLY_DELAY_MS);
-                if (!m_service->listen(0)) {
-                    *error = m_service->errorString();
-                    return;
-                }
-                url = m_service->serviceUrl().toString();
-            },
-            Qt::BlockingQueuedConnection);
-        return url;
-    }
-
-private:
-    QThread m_thread;
-    QObject m_context;
-    std::unique_ptr<DemoService> m_service;
-};
-
 void homeChain(benchmark::State& state, bool firstOfRun)
 {
     Holders::resetAll();
     ServiceThread service;
     QString error;
-    const QString url = service.start(&error);
+    const QString url = service.start(REPLY_DELAY_MS, &error);
     if (url.isEmpty()) {
         state.SkipWithError(qPrintable(error));
         return;

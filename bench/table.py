@@ -82,6 +82,16 @@ def rows(runs):
     timed("Cold start to the first frame, against one line of text", "BM_ColdStart", "BM_ColdStart_TextFloor",
           "≤ 1.5 × floor", lambda a, f: a <= 1.5 * f)
 
+    # A member already logged in: the process's start and the first chain, against the text window's
+    # start and the chain's delays; read with the two budgets above in mind, it has none of its own.
+    app, base = find(runs, "BM_StartToHome"), find(runs, "BM_ColdStart_TextFloor")
+    label = "Start with a stored identity to the end of the home chain (6 replies)"
+    if app and base and "error" not in app and "error" not in base:
+        a, f = ms(app), ms(base) + app["delays_ms"]
+        add(label, a, f, a / f, "–", "yes", "ms")
+    else:
+        add(label, None, None, None, "–", "not run", "ms")
+
     for label, name in (("Home chain, first of a run (6 replies)", "BM_HomeChain_First"),
                         ("Home chain, later (5 replies)", "BM_HomeChain_Later")):
         run = find(runs, name)
@@ -222,7 +232,8 @@ def main(argv):
             f.write(render(table, markdown=True) + "\n\n")
             f.write("Ratio is figure over floor (for reply reading, the app's rate over the plain split's). ")
             f.write("Floors: a bare Qt window painting one rectangle, and one showing a line of text in the ")
-            f.write("embedded face (cold start; peak memory against the second); the sum of ")
+            f.write("embedded face (cold start; peak memory against the second); the text window's start and ")
+            f.write("the sum of the demo service's reply delays (start to home); the sum of ")
             f.write("the demo service's reply delays (home chain); the same tiles, rows or survey page laid out and ")
             f.write("painted straight with QPainter onto an image (grid, lists, scroll frame, page turn); a plain split of the same ")
             f.write("bytes on \"|\" and \"~\" (reply reading).\n")

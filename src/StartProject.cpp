@@ -585,7 +585,17 @@ void StartProject::loadSharedObject()
 {
     const std::optional<QString> ident = AppSharedObject::load(AppSharedObject::USER_OBJECT_ID);
     User_db::IDENT_ID = ident && !ident->isEmpty() ? *ident : LOGGED_OUT;
+    // The protected store answers later, and the first screen is not held back for it: the
+    // password is first needed much later (the password change, the home page's re-save), and
+    // those wait for the answer themselves.
+    AppSharedObject::readPassword();
     User_db::PASS = AppSharedObject::load(AppSharedObject::USER_PASS).value_or(QString());
+    AppSharedObject::afterPasswordRead(this, [atStart = User_db::PASS] {
+        // A login or a password change since the start set the password the member typed,
+        // which is newer than the stored one.
+        if (User_db::PASS == atStart)
+            User_db::PASS = AppSharedObject::load(AppSharedObject::USER_PASS).value_or(QString());
+    });
 }
 
 void StartProject::deviceIdStart()

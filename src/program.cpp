@@ -3,7 +3,6 @@
 #include "platform/display/Stage.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/StartupWarmUp.h"
-#include "utils/AppSharedObject.h"
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -58,12 +57,8 @@ int main(int argc, char** argv)
 
     QtPlatform::install(screen);
 
-    // The start-up reads the stored password, which the protected store gives only later.
-    std::unique_ptr<Main> entry;
-    AppSharedObject::preload([&entry] {
-        entry = std::make_unique<Main>();
-        entry->stage()->show();
-    });
+    auto entry = std::make_unique<Main>();
+    entry->stage()->show();
     const int status = QApplication::exec();
     entry.reset();   // the screens go before the platform services they use
     return status;

@@ -36,8 +36,6 @@ void TestBakim::profileMaintenanceLeadsHere()
     platform.device.screen = screen;
     platform.store.values.insert(AppSharedObject::USER_OBJECT_ID, QStringLiteral("10000000146"));
     platform.service.reply("profile", "r=e");
-    AppSharedObject::preload({});
-    QVERIFY(platform.settle());
     Main main;
     QVERIFY(platform.settle());
 
@@ -95,8 +93,6 @@ void TestBakim::onlyALongPauseLeavesIt()
     platform.device.makeAndroid();
     platform.store.values.insert(AppSharedObject::USER_OBJECT_ID, QStringLiteral("10000000146"));
     platform.service.reply("profile", "r=e");
-    AppSharedObject::preload({});
-    QVERIFY(platform.settle());
     Main main;
     QVERIFY(platform.settle());
     QVERIFY(main.shell()->screen(QStringLiteral("Bakim"))->isVisible());

@@ -179,7 +179,11 @@ void AnaSayfa::hesabimSuccess(const QString& reply)
     Tags_db::readTopicNames(User_db::TAGS_NAME);
 
     AppSharedObject::save(AppSharedObject::USER_OBJECT_ID, User_db::IDENT_ID);
-    AppSharedObject::save(AppSharedObject::USER_PASS, User_db::PASS);
+    // The password held may still be on its way from the protected store at the start: saved once
+    // it is known, unless this login has ended by then.
+    AppSharedObject::afterPasswordRead(login().receiver(), [] {
+        AppSharedObject::save(AppSharedObject::USER_PASS, User_db::PASS);
+    });
     User_db::profile_refresh = false;
 
     if (User_db::TOKEN_SUCCESS == QLatin1String("0"))

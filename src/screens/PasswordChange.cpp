@@ -52,15 +52,37 @@ void PasswordChange::stageTextLoader()
 
 void PasswordChange::gonderClick()
 {
+    // A send already waits: once it goes, the wait overlay covers the button, as it would have now.
+    if (m_waitingForPassword)
+        return;
     if (m_user->text().isEmpty() || m_parola->text().isEmpty()) {
         Dialogs::alert(Dialogs::INFO_TITLE, QStringLiteral("Lütfen bilgileri doğru girdiğinizden emin olunuz."), Dialogs::OK);
         return;
     }
-    if (m_user->text() != User_db::PASS) {
+    const QString oldPassword = m_user->text();
+    const QString password = m_parola->text();
+    // The password held on the device comes from the protected store some time after the start:
+    // the comparison waits for it when it is still on its way, and runs at once otherwise.
+    m_waitingForPassword = new QObject(this);
+    AppSharedObject::afterPasswordRead(m_waitingForPassword, [this, oldPassword, password] {
+        delete m_waitingForPassword;
+        compareAndSend(oldPassword, password);
+    });
+}
+
+void PasswordChange::disposeTemporarily()
+{
+    // A send still waiting for the stored password is dropped: the member left before it went.
+    delete m_waitingForPassword;
+    FormScreen::disposeTemporarily();
+}
+
+void PasswordChange::compareAndSend(const QString& oldPassword, const QString& password)
+{
+    if (oldPassword != User_db::PASS) {
         Dialogs::alert(Dialogs::INFO_TITLE, QStringLiteral("Eski parolanızı yanlış girdiğiniz."), Dialogs::OK);
         return;
     }
-    const QString password = m_parola->text();
     // The login's: a late success still stores the new password, but never the next member's.
     waitRequest(login(), QStringLiteral("İşleminiz Yapılıyor\n\nLütfen Bekleyiniz."),
                 MembershipClient::changePassword(User_db::IDENT_ID, password),

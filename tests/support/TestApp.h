@@ -4,8 +4,9 @@
 
 class TestPlatform;
 
-// Starts the app on the test platform as src/program.cpp does: the stored password is read from the
-// protected store first, then the entry object makes the stage and the shell.
+// Starts the app on the test platform as src/program.cpp does: the entry object makes the stage and
+// the shell, whose start begins reading the stored password from the protected store. What is
+// pending then (that answer among it) is left for the test to settle.
 class TestApp {
 public:
     static std::unique_ptr<Main> start(TestPlatform& platform);
