@@ -14,6 +14,9 @@ public:
 
     explicit EtkinlikListClip(int bg_num);
 
+    // The row's height for that index (the entry row's for ENTRY_ROW), guessed before it is drawn.
+    static qreal estimatedHeight(int index);
+
     void initialize() { setVisible(true); }
     void disposeTemporarily() { setVisible(false); }
 

@@ -5,6 +5,21 @@
 
 KursListClip::KursListClip(int index) : DisplayObject(QStringLiteral("kurs_clip")), bg_num(index) {}
 
+namespace {
+QString capacityLine(const KursRecord& c)
+{
+    return QStringLiteral("Kapasite ") + c.kapasite + QStringLiteral(" Kişi");
+}
+}  // namespace
+
+qreal KursListClip::estimatedHeight(int index)
+{
+    static const qsizetype around = capacityLine(KursRecord()).size();
+    const qsizetype capacity =
+        index >= 0 && index < Kurs_db::list_ar.size() ? Kurs_db::list_ar.at(index).kapasite.size() : 0;
+    return PictureCard::estimatedHeight(around + capacity);
+}
+
 void KursListClip::addedToStage()
 {
     if (bg_num < 0 || bg_num >= Kurs_db::list_ar.size())
@@ -17,7 +32,7 @@ void KursListClip::addedToStage()
     face.month = Kurs_db::startMonth(c.sbtarih);
     face.name = c.name;
     face.place = c.yer;
-    face.third = QStringLiteral("Kapasite ") + c.kapasite + QStringLiteral(" Kişi");
+    face.third = capacityLine(c);
     face.url = c.img;
     parts = PictureCard::draw(this, face);
 

@@ -11,6 +11,9 @@ class KursListClip : public DisplayObject {
 public:
     explicit KursListClip(int bg_num);
 
+    // The card's height for the course at that index, guessed before it is drawn.
+    static qreal estimatedHeight(int index);
+
     void initialize() { setVisible(true); }
     void disposeTemporarily() { setVisible(false); }
 
