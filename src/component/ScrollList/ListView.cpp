@@ -227,7 +227,8 @@ void ListView::layOutBand()
         // list is scrolled to it (a thread opened at its end), otherwise the first row in view
         // that was drawn already, which is what the member sees (after a jump past every row
         // drawn, the row at the view's top).
-        const qreal lowest = containerTop() - qMax<qreal>(0, containerHeight - view);
+        const qreal seen = m_scroll ? m_scroll->visibleRect().height() : view;   // whole pixels there
+        const qreal lowest = containerTop() - qMax<qreal>(0, containerHeight - seen);
         const bool atEnd = m_fitted && container->y() < containerTop() - 0.5 && container->y() <= lowest + 0.5;
         const int anchor = anchorRow(viewTop, view);
         const qreal anchorTop = anchor >= 0 ? m_heights.top(anchor) : 0;
