@@ -17,12 +17,12 @@ class ScrollList;
 // it is drawn (estimatedPitch, guessed cheaply, never by laying out its texts) and once drawn
 // (drawnPitch), and how the content around the rows is painted (fitContent); its listLoader calls
 // showRows. Only the rows within two views' heights of the view are drawn (a build draws those in
-// view for its first frame and the others a turn later), and those that go further are dropped,
-// so a list costs what the view shows, not what it holds. A drawn
-// row's room replaces the guess: the rows in view stay where they are (the content moves under the
-// scrolling list instead, rows above the view having grown), the content's height follows, and a
-// list scrolled to its end stays at its end. A row that comes back after it was dropped is made
-// afresh. Each rebuild hands the rows of the previous one over to be freed a few at a time.
+// view for its first frame and the others a turn later), and those that go further are dropped, so
+// a list costs what the view shows, not what it holds. A drawn row's room replaces the guess: the
+// rows in view stay where they are (the content moves under the scrolling list instead, rows above
+// the view having grown), the content's height follows, and a list scrolled to its end stays at its
+// end. A row that comes back after it was dropped is made afresh. Each rebuild hands the rows of
+// the previous one over to be freed a few at a time.
 //
 // Views that hold one body or a fixed grid build their rows themselves: addRow() for each, then
 // drawFiller() and finishBuild() (or their own condition before scrolListGuncelle()).
