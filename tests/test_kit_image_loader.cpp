@@ -3,6 +3,8 @@
 #include "component/ScrollList/ScrollList.h"
 #include "platform/display/Asset.h"
 #include "platform/display/Bitmap.h"
+#include "screens/list/EtkinlikListClip.h"
+#include "screens/list/KursListClip.h"
 #include "screens/list/PictureCard.h"
 #include "settings/GeneralSettings.h"
 #include "support/ScreenTest.h"
@@ -16,11 +18,12 @@ namespace {
 constexpr int CARDS = 2000;
 constexpr int AT_ONCE = 6;
 
-// A card list of the course or the event screen, on the whole shell, at the design size (about
-// two cards in view), with every picture GET held until the test lets it through.
+// A card list of the course or the event screen, on the whole shell, on a screen of the design's
+// width and twice its height (about four cards in view, a dozen near it), with every picture GET
+// held until the test lets it through.
 struct CardList : ScreenTest {
     explicit CardList(const QString& screenName)
-        : ScreenTest(Device::Android, QString(), [](TestPlatform& p) { p.device.screen = QSize(640, 1136); }),
+        : ScreenTest(Device::Android, QString(), [](TestPlatform& p) { p.device.screen = QSize(640, 2272); }),
           courses(screenName == QLatin1String("Kurs")),
           screenName(screenName)
     {
@@ -89,8 +92,8 @@ struct CardList : ScreenTest {
 }  // namespace
 
 // Remote pictures: the holder is there at once and empty, the picture fills it when it arrives,
-// failures call the error handler, and nothing is kept between loads. A long card list downloads
-// its pictures a few at a time, those nearest to the view first.
+// failures call the error handler, and nothing is kept between loads. A long card list asks for
+// the pictures of the cards near the view only, a few at a time, those nearest to the view first.
 class TestKitImageLoader : public QObject {
     Q_OBJECT
 private slots:
@@ -234,10 +237,10 @@ void TestKitImageLoader::cardListsDownloadAFewAtATime_data()
     QTest::addColumn<int>("failEvery");      // every n-th picture is not served and fails (1: all); 0 none
     QTest::newRow("courses") << "Kurs" << -1 << -1 << 0;
     QTest::newRow("courses scrolled to the middle") << "Kurs" << 1000 << -1 << 0;
-    QTest::newRow("courses rebuilt midway") << "Kurs" << -1 << 600 << 0;
+    QTest::newRow("courses rebuilt midway") << "Kurs" << -1 << 3 << 0;
     QTest::newRow("courses, every picture failing") << "Kurs" << -1 << -1 << 1;
     QTest::newRow("events scrolled near the end") << "Etkinlik" << 1900 << -1 << 0;
-    QTest::newRow("events rebuilt, every third failing") << "Etkinlik" << -1 << 300 << 3;
+    QTest::newRow("events rebuilt, every third failing") << "Etkinlik" << -1 << 4 << 3;
 }
 
 void TestKitImageLoader::cardListsDownloadAFewAtATime()
@@ -254,23 +257,38 @@ void TestKitImageLoader::cardListsDownloadAFewAtATime()
         for (int i = 0; i < CARDS; ++i)
             if (served(i))
                 service.serve(CardList::url(build, i), bytes);
+    // The index in Kurs_db or Etkinlik_db of the record a card shows.
+    const auto record = [&](const DisplayObject* card) {
+        return app.courses ? static_cast<const KursListClip*>(card)->bg_num
+                           : static_cast<const EtkinlikListClip*>(card)->bg_num;
+    };
 
     app.open("a");
-    QCOMPARE(app.cards().size(), CARDS);
-    QCOMPARE(service.getsOut(), AT_ONCE);   // the first cards' pictures, not two thousand
+    // The cards near the view are drawn, not two thousand; six of their pictures go at once.
+    const QList<DisplayObject*> opened = app.cards();
+    QVERIFY(opened.size() > AT_ONCE && opened.size() < 20);
+    QCOMPARE(service.getsOut(), AT_ONCE);
 
-    // The order the pictures must be asked in: the cards by their distance from the view, those
-    // equally near top to bottom; the first six went out before any scrolling.
-    QList<DisplayObject*> byNearness = app.cards();
-    if (scrollTo >= 0) {
-        app.list()->container->setY(app.list()->scrollList()->visibleRect().top() - byNearness.at(scrollTo)->y());
-        std::stable_sort(byNearness.begin() + AT_ONCE, byNearness.end(),
-                         [&](const DisplayObject* a, const DisplayObject* b) { return app.gap(a) < app.gap(b); });
-    }
-    const QList<DisplayObject*> firstBuild = app.cards();
+    // The order the pictures must be asked in: the cards drawn by their distance from the view,
+    // those equally near top to bottom; the first six went out before any scrolling, and the
+    // cards that went on the way ask for nothing more.
     QList<QUrl> expected;
+    for (int i = 0; i < AT_ONCE; ++i)
+        expected << CardList::url("a", record(opened.at(i)));
+    QList<DisplayObject*> byNearness = opened.mid(AT_ONCE);
+    if (scrollTo >= 0) {
+        const QList<DisplayObject*> cards = app.cards();
+        const qreal pitch = cards.at(1)->y() - cards.at(0)->y();
+        const qreal target = cards.at(0)->y() + (scrollTo - record(cards.at(0))) * pitch;
+        app.list()->container->setY(app.list()->scrollList()->visibleRect().top() - target);
+        QVERIFY(record(app.cards().first()) > scrollTo - 10);
+        byNearness = app.cards();
+    }
+    std::stable_sort(byNearness.begin(), byNearness.end(),
+                     [&](const DisplayObject* a, const DisplayObject* b) { return app.gap(a) < app.gap(b); });
     for (const DisplayObject* card : std::as_const(byNearness))
-        expected << CardList::url("a", int(firstBuild.indexOf(card)));
+        expected << CardList::url("a", record(card));
+    QVERIFY(!expected.mid(AT_ONCE).isEmpty());
 
     int answered = 0;
     bool rebuilt = false;
@@ -289,8 +307,8 @@ void TestKitImageLoader::cardListsDownloadAFewAtATime()
             QCOMPARE(service.getsOut(), AT_ONCE);
             for (const QUrl& url : service.heldGets())
                 QVERIFY(url.path().startsWith("/a"));
-            for (int i = 0; i < CARDS; ++i)
-                expected << CardList::url("b", i);
+            for (const DisplayObject* card : app.cards())
+                expected << CardList::url("b", record(card));
         }
         // A slot freed, by a picture or a failure, is taken again at once while any wait.
         QCOMPARE(service.getsOut(), std::min<int>(AT_ONCE, int(expected.size()) - answered));
@@ -302,12 +320,11 @@ void TestKitImageLoader::cardListsDownloadAFewAtATime()
     app.platform.clock.advance(FakeClock::FRAME_MS);
     QVERIFY(app.platform.settle());
     app.platform.clock.advance(FakeClock::FRAME_MS);
-    const QList<DisplayObject*> cards = app.cards();
-    for (int i = 0; i < CARDS; ++i) {
-        const PictureArea* area = CardList::picture(cards.at(i));
-        QCOMPARE(area->fitted(), served(i));
-        QCOMPARE(area->failed(), !served(i));
-        QCOMPARE(area->placeholder->isVisible(), !served(i));
+    for (DisplayObject* card : app.cards()) {
+        const PictureArea* area = CardList::picture(card);
+        QCOMPARE(area->fitted(), served(record(card)));
+        QCOMPARE(area->failed(), !served(record(card)));
+        QCOMPARE(area->placeholder->isVisible(), !served(record(card)));
     }
 }
 

@@ -330,16 +330,16 @@ void TestReferenceLists::rowsTouchAndTheContainerIsPainted()
         records << record(screen, QStringLiteral("Kayıt %1").arg(i, 2, 10, QChar('0')));
     app.platform.service.reply(ReferenceApp::operation(screen), records.join("|"));
     app.open(screen);
-    const QList<DisplayObject*> rows = app.allRows(screen);
+    const QList<ReferenceApp::RowSeen> rows = app.allRows(screen);
     QCOMPARE(rows.size(), count);
-    QCOMPARE(rows.first()->y(), firstY * s);
+    QCOMPARE(rows.first().y, firstY * s);
     qreal y = firstY * s;
-    for (DisplayObject* row : rows) {
-        QCOMPARE(row->x(), 20 * s);
-        QCOMPARE(row->y(), y);
-        QCOMPARE(row->width(), 1080 - 40 * s);
-        QVERIFY(row->cacheAsBitmap());
-        y = row->y() + row->height();
+    for (const ReferenceApp::RowSeen& row : rows) {
+        QCOMPARE(row.x, 20 * s);
+        QCOMPARE(row.y, y);
+        QCOMPARE(row.width, 1080 - 40 * s);
+        QVERIFY(row.cached);
+        y = row.y + row.height;
     }
     ListView* view = app.view(screen);
     const qreal visible = 1920 - 100 * s - bottomMargin * s;

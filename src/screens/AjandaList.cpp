@@ -38,9 +38,12 @@ void AjandaList::initialize(const QString& group)
 
 int AjandaList::rowCount() const { return int(m_records.size()); }
 
-DisplayObject* AjandaList::makeRow(int position) { return new AjandaListClip(m_records.at(position), listGroup); }
+DisplayObject* AjandaList::newRow(int position) { return new AjandaListClip(m_records.at(position), listGroup); }
 
-qreal AjandaList::rowHeight(int position) const { return AjandaListClip::heightFor(m_records.at(position), listGroup); }
+qreal AjandaList::estimatedHeight(int position) const
+{
+    return AjandaListClip::heightFor(m_records.at(position), listGroup, ListRow::Measure::Estimate);
+}
 
 void AjandaList::clickBtn(DisplayObject* row, const QString& text)
 {

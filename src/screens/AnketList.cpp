@@ -11,19 +11,34 @@ AnketList::AnketList() : ListView(QStringLiteral("AnketList"))
     container->setY(titleBgHeight);
 }
 
-void AnketList::listLoader()
+qreal AnketList::rowWidth() const { return screenWidth() - GeneralSettings::scaled(40); }
+
+int AnketList::rowCount() const { return int(Anket_db::list_ar.size()); }
+
+DisplayObject* AnketList::makeRow(int position)
 {
-    const auto scaled = GeneralSettings::scaled;
-    const qreal width = screenWidth() - scaled(40);
-    qreal y = scaled(20);
-    for (int i = 0; i < int(Anket_db::list_ar.size()); ++i) {
-        auto* row = new AnketListClip(i, width);
-        row->setPos(scaled(20), y);
-        addRow(row);
-        y += row->rowHeight();
-    }
+    auto* row = new AnketListClip(position, rowWidth());
+    row->setX(GeneralSettings::scaled(20));
+    return row;
+}
+
+qreal AnketList::estimatedPitch(int position) const { return AnketListClip::estimatedHeight(position, rowWidth()); }
+
+qreal AnketList::drawnPitch(const DisplayObject* row, int) const
+{
+    return static_cast<const AnketListClip*>(row)->rowHeight();
+}
+
+qreal AnketList::fitContent(qreal rowsEnd)
+{
     // Scrolled to its end, the last row's separator meets the foot of the screen; a short list
     // still takes taps down to near the foot.
-    drawFiller(y, std::max(y, screenHeight() - scaled(200)));
-    finishBuild();
+    drawFiller(rowsEnd, std::max(rowsEnd, screenHeight() - GeneralSettings::scaled(200)));
+    return std::max(rowsEnd, container->graphics().bounds().bottom());
+}
+
+void AnketList::listLoader()
+{
+    showRows(GeneralSettings::scaled(20));
+    scrolListGuncelle();
 }

@@ -10,5 +10,13 @@ public:
     AnketList();
 
 protected:
+    int rowCount() const override;
+    DisplayObject* makeRow(int position) override;
+    qreal estimatedPitch(int position) const override;
+    qreal drawnPitch(const DisplayObject* row, int position) const override;
+    qreal fitContent(qreal rowsEnd) override;
     void listLoader() override;
+
+private:
+    qreal rowWidth() const;
 };

@@ -10,21 +10,29 @@ BildirimAyarlariList::BildirimAyarlariList() : ListView(QStringLiteral("Bildirim
     container->setY(titleBgHeight);
 }
 
+int BildirimAyarlariList::rowCount() const { return int(Tags_db::list_ar.size()); }
+
+DisplayObject* BildirimAyarlariList::makeRow(int position)
+{
+    return new BildirimAyarlariListClip(position, screenWidth(), ROW_HEIGHT * GeneralSettings::scaleFactor);
+}
+
+qreal BildirimAyarlariList::estimatedPitch(int) const { return ROW_HEIGHT * GeneralSettings::scaleFactor; }
+
+qreal BildirimAyarlariList::drawnPitch(const DisplayObject*, int position) const { return estimatedPitch(position); }
+
+qreal BildirimAyarlariList::fitContent(qreal rowsEnd)
+{
+    if (scrollList() || rowsEnd > visibleHeight())
+        drawFiller(rowsEnd, visibleHeight());
+    return rowsEnd;
+}
+
 void BildirimAyarlariList::listLoader()
 {
-    const qreal height = ROW_HEIGHT * GeneralSettings::scaleFactor;
-    const int count = int(Tags_db::list_ar.size());
-    for (int i = 0; i < count; ++i) {
-        auto* row = new BildirimAyarlariListClip(i, screenWidth(), height);
-        row->setPos(0, i * height);
-        addRow(row);
-        row->initialize();
-    }
-    containerHeight = count * height;
-    if (scrollList() || containerHeight > visibleHeight()) {
-        drawFiller(containerHeight, visibleHeight());
+    showRows(0);
+    if (scrollList() || containerHeight > visibleHeight())
         scrolListGuncelle();
-    }
 }
 
 void BildirimAyarlariList::clickBtn(DisplayObject* row, const QString&)

@@ -13,6 +13,11 @@ public:
     static constexpr int ROW_HEIGHT = 110;   // design pixels
 
 protected:
+    int rowCount() const override;
+    DisplayObject* makeRow(int position) override;
+    qreal estimatedPitch(int position) const override;
+    qreal drawnPitch(const DisplayObject* row, int position) const override;
+    qreal fitContent(qreal rowsEnd) override;
     void listLoader() override;
     void clickBtn(DisplayObject* row, const QString& text) override;
 };

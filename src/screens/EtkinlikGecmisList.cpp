@@ -4,9 +4,13 @@
 
 EtkinlikGecmisList::EtkinlikGecmisList() : PictureCardList(QStringLiteral("EtkinlikGecmisList"), 0) {}
 
-void EtkinlikGecmisList::listLoader()
+int EtkinlikGecmisList::rowCount() const { return int(Etkinlik_db::gecmis_ar.size()); }
+
+DisplayObject* EtkinlikGecmisList::makeCard(int position) { return new EtkinlikGecmisListClip(position); }
+
+qreal EtkinlikGecmisList::estimatedCardHeight(int position) const
 {
-    stackCards(0, int(Etkinlik_db::gecmis_ar.size()), [](int i) { return new EtkinlikGecmisListClip(i); });
+    return EtkinlikGecmisListClip::estimatedHeight(position);
 }
 
 void EtkinlikGecmisList::clickBtn(DisplayObject* row, const QString&)

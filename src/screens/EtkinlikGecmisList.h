@@ -10,6 +10,8 @@ public:
     EtkinlikGecmisList();
 
 protected:
-    void listLoader() override;
+    int rowCount() const override;
+    DisplayObject* makeCard(int position) override;
+    qreal estimatedCardHeight(int position) const override;
     void clickBtn(DisplayObject* row, const QString& text) override;
 };

@@ -5,9 +5,17 @@
 
 EtkinlikList::EtkinlikList() : PictureCardList(QStringLiteral("EtkinlikList"), 130 * GeneralSettings::scaleFactor) {}
 
-void EtkinlikList::listLoader()
+int EtkinlikList::rowCount() const
 {
-    // The entry row leads into the past events from a list of at least one event only.
-    const int first = Etkinlik_db::list_ar.isEmpty() ? 0 : EtkinlikListClip::ENTRY_ROW;
-    stackCards(first, int(Etkinlik_db::list_ar.size()), [](int i) { return new EtkinlikListClip(i); });
+    return Etkinlik_db::list_ar.isEmpty() ? 0 : int(Etkinlik_db::list_ar.size()) + 1;
+}
+
+DisplayObject* EtkinlikList::makeCard(int position)
+{
+    return new EtkinlikListClip(position + EtkinlikListClip::ENTRY_ROW);
+}
+
+qreal EtkinlikList::estimatedCardHeight(int position) const
+{
+    return EtkinlikListClip::estimatedHeight(position + EtkinlikListClip::ENTRY_ROW);
 }

@@ -11,5 +11,9 @@ public:
     EtkinlikList();
 
 protected:
-    void listLoader() override;
+    // The entry row leads into the past events from a list of at least one event only; it is the
+    // row at position 0, and the event at index i the row at i + 1.
+    int rowCount() const override;
+    DisplayObject* makeCard(int position) override;
+    qreal estimatedCardHeight(int position) const override;
 };

@@ -10,21 +10,35 @@ HesapMakinesiList::HesapMakinesiList() : ListView(QStringLiteral("HesapMakinesiL
     container->setY(titleBgHeight);
 }
 
-void HesapMakinesiList::listLoader()
+int HesapMakinesiList::rowCount() const { return int(Hesap_db::menu_ar.size()); }
+
+DisplayObject* HesapMakinesiList::makeRow(int position)
+{
+    auto* row = new HesapMakinesiListClip(position);
+    row->setX(20 * GeneralSettings::scaleFactor);
+    return row;
+}
+
+qreal HesapMakinesiList::estimatedPitch(int position) const { return HesapMakinesiListClip::estimatedHeight(position); }
+
+qreal HesapMakinesiList::drawnPitch(const DisplayObject* row, int) const
+{
+    return static_cast<const HesapMakinesiListClip*>(row)->rowHeight();
+}
+
+qreal HesapMakinesiList::fitContent(qreal rowsEnd)
 {
     const qreal s = GeneralSettings::scaleFactor;
-    qreal y = 20 * s;
-    for (int i = 0; i < Hesap_db::menu_ar.size(); ++i) {
-        auto* row = new HesapMakinesiListClip(i);
-        row->setPos(20 * s, y);
-        addRow(row);
-        row->initialize();
-        y += row->rowHeight();
-    }
     // Short rows leave a filler that ends 100 above the foot of the visible list.
-    const qreal rows = y - 20 * s;
+    const qreal rows = rowsEnd - 20 * s;
     const qreal height = rows < screenHeight() - titleBgHeight ? screenHeight() - 200 * s : rows + 40 * s;
     container->graphics().clear();
     container->graphics().fillRect(QRectF(0, 0, screenWidth(), height), Qt::black, 0.0);
-    finishBuild();
+    return qMax(height, rowsEnd);
+}
+
+void HesapMakinesiList::listLoader()
+{
+    showRows(20 * GeneralSettings::scaleFactor);
+    scrolListGuncelle();
 }

@@ -7,6 +7,9 @@ IlanList::IlanList() : RowList(QStringLiteral("IlanList"), 130) {}
 
 int IlanList::rowCount() const { return int(Ilan_db::list_ar.size()); }
 
-DisplayObject* IlanList::makeRow(int position) { return new IlanListClip(position); }
+DisplayObject* IlanList::newRow(int position) { return new IlanListClip(position); }
 
-qreal IlanList::rowHeight(int position) const { return IlanListClip::heightFor(position); }
+qreal IlanList::estimatedHeight(int position) const
+{
+    return IlanListClip::heightFor(position, ListRow::Measure::Estimate);
+}

@@ -10,20 +10,30 @@ InboxList::InboxList() : ListView(QStringLiteral("InboxList"))
     container->setY(titleBgHeight);
 }
 
-void InboxList::listLoader()
+int InboxList::rowCount() const { return int(Inbox_db::list_ar.size()); }
+
+DisplayObject* InboxList::makeRow(int position)
 {
     const qreal s = GeneralSettings::scaleFactor;
-    const qreal width = screenWidth() - 40 * s;
-    for (int i = 0; i < Inbox_db::list_ar.size(); ++i) {
-        auto* row = new InboxListClip(i, width);
-        row->setPos(20 * s, 20 * s + i * ROW_PITCH * s);
-        addRow(row);
-        row->initialize();
-    }
-    // The height comes from the rows' count, not from measuring the built rows: that would lay out
-    // the texts of every row, also of those out of view.
-    const qreal content = (20 + Inbox_db::list_ar.size() * ROW_PITCH + 10) * s;
+    auto* row = new InboxListClip(position, screenWidth() - 40 * s);
+    row->setX(20 * s);
+    return row;
+}
+
+// Every row takes the same room, drawn or not, and no row's text is laid out to know it.
+qreal InboxList::estimatedPitch(int) const { return ROW_PITCH * GeneralSettings::scaleFactor; }
+
+qreal InboxList::drawnPitch(const DisplayObject*, int) const { return ROW_PITCH * GeneralSettings::scaleFactor; }
+
+qreal InboxList::fitContent(qreal rowsEnd)
+{
+    const qreal content = rowsEnd + 10 * GeneralSettings::scaleFactor;
     drawFiller(content, visibleHeight());
-    containerHeight = qMax(content, visibleHeight());
+    return qMax(content, visibleHeight());
+}
+
+void InboxList::listLoader()
+{
+    showRows(20 * GeneralSettings::scaleFactor);
     scrolListGuncelle();
 }

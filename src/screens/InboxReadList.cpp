@@ -16,27 +16,45 @@ InboxReadList::InboxReadList() : ListView(QStringLiteral("InboxReadList"))
     container->addChild(m_header);
 }
 
-void InboxReadList::listLoader()
+int InboxReadList::rowCount() const { return int(Inbox_db::read_ar.size()); }
+
+DisplayObject* InboxReadList::makeRow(int position)
 {
     const qreal s = GeneralSettings::scaleFactor;
-    const qreal screen = screenWidth();
-    list_mc->setY(m_headerHeight);
-    qreal top = 20 * s;
-    for (int i = 0; i < Inbox_db::read_ar.size(); ++i) {
-        auto* item = new InboxReadListClip(i, m_otherName);
-        addRow(item);
-        const bool own = Inbox_db::read_ar.at(i).id == QLatin1String("0");
-        item->setPos(own ? screen - 20 * s - InboxReadListClip::bubbleWidth() : 20 * s, top);
-        item->initialize();
-        top = item->y() + item->itemHeight + GAP * s;
-    }
-    // The height from the items' own, not from measuring the built items: that would lay out the
-    // texts of every item, also of those out of view.
-    const qreal bubbles = Inbox_db::read_ar.isEmpty() ? 0 : top - GAP * s + 20 * s;
+    auto* item = new InboxReadListClip(position, m_otherName);
+    const bool own = Inbox_db::read_ar.at(position).id == QLatin1String("0");
+    item->setX(own ? screenWidth() - 20 * s - InboxReadListClip::bubbleWidth() : 20 * s);
+    return item;
+}
+
+qreal InboxReadList::estimatedPitch(int position) const
+{
+    return InboxReadListClip::estimatedHeight(position, m_nameLine) + GAP * GeneralSettings::scaleFactor;
+}
+
+qreal InboxReadList::drawnPitch(const DisplayObject* row, int) const
+{
+    return static_cast<const InboxReadListClip*>(row)->itemHeight + GAP * GeneralSettings::scaleFactor;
+}
+
+qreal InboxReadList::fitContent(qreal rowsEnd)
+{
+    const qreal s = GeneralSettings::scaleFactor;
+    // The height from the items' own, not from measuring the drawn items.
+    const qreal bubbles = Inbox_db::read_ar.isEmpty() ? 0 : rowsEnd - GAP * s + 20 * s;
     const qreal content = m_headerHeight + bubbles;
     drawFiller(content, visibleHeight());
-    containerHeight = qMax(content, visibleHeight());
+    return qMax(content, visibleHeight());
+}
+
+void InboxReadList::listLoader()
+{
+    list_mc->setY(m_headerHeight);
+    m_nameLine = InboxReadListClip::nameLineHeight();
+    showRows(20 * GeneralSettings::scaleFactor);
     scrolListGuncelle();
+    // The bubbles near the end are drawn as the list shows its end, and the end stays at the
+    // view's foot as they correct their guessed heights.
     if (containerHeight > visibleHeight())
         scrollList()->listeyiSonaGetir();
 }

@@ -23,9 +23,15 @@ public:
     void setOtherName(const QString& name) { m_otherName = name; }
 
 protected:
+    int rowCount() const override;
+    DisplayObject* makeRow(int position) override;
+    qreal estimatedPitch(int position) const override;
+    qreal drawnPitch(const DisplayObject* row, int position) const override;
+    qreal fitContent(qreal rowsEnd) override;
     void listLoader() override;
 
 private:
+    qreal m_nameLine = 0;   // one line of the names' face, for this build's guesses
     DisplayObject* m_header = nullptr;
     qreal m_headerHeight = 0;
     QString m_otherName;

@@ -5,7 +5,11 @@
 
 KursList::KursList() : PictureCardList(QStringLiteral("KursList"), 130 * GeneralSettings::scaleFactor) {}
 
-void KursList::listLoader()
+int KursList::rowCount() const { return int(Kurs_db::list_ar.size()); }
+
+DisplayObject* KursList::makeCard(int position) { return new KursListClip(position); }
+
+qreal KursList::estimatedCardHeight(int position) const
 {
-    stackCards(0, int(Kurs_db::list_ar.size()), [](int i) { return new KursListClip(i); });
+    return KursListClip::estimatedHeight(position);
 }

@@ -10,5 +10,7 @@ public:
     KursList();
 
 protected:
-    void listLoader() override;
+    int rowCount() const override;
+    DisplayObject* makeCard(int position) override;
+    qreal estimatedCardHeight(int position) const override;
 };

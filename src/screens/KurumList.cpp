@@ -6,6 +6,9 @@ KurumList::KurumList() : RowList(QStringLiteral("KurumList"), 0) {}
 
 int KurumList::rowCount() const { return int(Kurum_db::list_ar.size()); }
 
-DisplayObject* KurumList::makeRow(int position) { return new KurumListClip(position); }
+DisplayObject* KurumList::newRow(int position) { return new KurumListClip(position); }
 
-qreal KurumList::rowHeight(int position) const { return KurumListClip::heightFor(position); }
+qreal KurumList::estimatedHeight(int position) const
+{
+    return KurumListClip::heightFor(position, ListRow::Measure::Estimate);
+}

@@ -9,6 +9,6 @@ public:
 
 protected:
     int rowCount() const override;
-    DisplayObject* makeRow(int position) override;
-    qreal rowHeight(int position) const override;
+    DisplayObject* newRow(int position) override;
+    qreal estimatedHeight(int position) const override;
 };

@@ -6,8 +6,11 @@ MevzuatList::MevzuatList() : RowList(QStringLiteral("MevzuatList"), 0) {}
 
 int MevzuatList::rowCount() const { return int(Mevzuat_db::list_ar.size()); }
 
-DisplayObject* MevzuatList::makeRow(int position) { return new MevzuatListClip(position); }
+DisplayObject* MevzuatList::newRow(int position) { return new MevzuatListClip(position); }
 
-qreal MevzuatList::rowHeight(int position) const { return MevzuatListClip::heightFor(position); }
+qreal MevzuatList::estimatedHeight(int position) const
+{
+    return MevzuatListClip::heightFor(position, ListRow::Measure::Estimate);
+}
 
 void MevzuatList::clickBtn(DisplayObject* row, const QString&) { static_cast<MevzuatListClip*>(row)->sendUrl(); }

@@ -16,22 +16,33 @@ SSSList::SSSList() : ListView(QStringLiteral("SSSList"))
     container->setY(titleBgHeight);
 }
 
-void SSSList::listLoader()
+int SSSList::rowCount() const { return int(SSS_db::list_ar.size()); }
+
+DisplayObject* SSSList::makeRow(int position)
 {
     const qreal s = GeneralSettings::scaleFactor;
-    const qreal width = screenWidth() - 40 * s;
-    const qreal height = SSSListClip::ROW_HEIGHT * s;
-    const qreal pitch = (SSSListClip::ROW_HEIGHT + SSSListClip::ROW_GAP) * s;
-    const int count = int(SSS_db::list_ar.size());
-    QList<qreal> tops;
-    for (int i = 0; i < count; ++i)
-        tops << TOP_MARGIN * s + i * pitch;
+    auto* row = new SSSListClip(position, screenWidth() - 40 * s, SSSListClip::ROW_HEIGHT * s);
+    row->setX(20 * s);
+    return row;
+}
+
+qreal SSSList::estimatedPitch(int) const
+{
+    return (SSSListClip::ROW_HEIGHT + SSSListClip::ROW_GAP) * GeneralSettings::scaleFactor;
+}
+
+qreal SSSList::drawnPitch(const DisplayObject*, int position) const { return estimatedPitch(position); }
+
+qreal SSSList::fitContent(qreal rowsEnd)
+{
     // Drags that start below short content still move the list.
-    drawFiller(count == 0 ? 0 : tops.last() + height, screenHeight() - 200 * s);
-    addRowsInView(tops, [=](int i) {
-        auto* row = new SSSListClip(i, width, height);
-        row->setPos(20 * s, tops.at(i));
-        return row;
-    });
-    finishBuild();
+    const qreal rowsBottom = rowCount() == 0 ? 0 : rowsEnd - SSSListClip::ROW_GAP * GeneralSettings::scaleFactor;
+    drawFiller(rowsBottom, screenHeight() - 200 * GeneralSettings::scaleFactor);
+    return qMax(rowsBottom, container->graphics().bounds().bottom());
+}
+
+void SSSList::listLoader()
+{
+    showRows(TOP_MARGIN * GeneralSettings::scaleFactor);
+    scrolListGuncelle();
 }

@@ -11,5 +11,10 @@ public:
     SSSList();
 
 protected:
+    int rowCount() const override;
+    DisplayObject* makeRow(int position) override;
+    qreal estimatedPitch(int position) const override;
+    qreal drawnPitch(const DisplayObject* row, int position) const override;
+    qreal fitContent(qreal rowsEnd) override;
     void listLoader() override;
 };

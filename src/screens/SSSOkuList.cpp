@@ -68,27 +68,42 @@ qreal SSSOkuList::topMenuLoader()
     return top - MARGIN * s;
 }
 
+int SSSOkuList::rowCount() const { return qMax(0, int(SSS_db::read_ar.size()) - 1); }
+
+DisplayObject* SSSOkuList::makeRow(int position)
+{
+    auto* clip = new SSSOkuListClip(position + 1, m_bubbleWidth, m_nameLine);
+    clip->setX(MARGIN * GeneralSettings::scaleFactor);
+    return clip;
+}
+
+qreal SSSOkuList::estimatedPitch(int position) const
+{
+    return SSSOkuListClip::estimatedBubbleBottom(position + 1, m_bubbleWidth, m_nameLine)
+        + (NAME_LINE_GAP - NAME_LINE_TOP) * GeneralSettings::scaleFactor;
+}
+
+qreal SSSOkuList::drawnPitch(const DisplayObject* row, int) const
+{
+    return static_cast<const SSSOkuListClip*>(row)->bubbleBottom()
+        + (NAME_LINE_GAP - NAME_LINE_TOP) * GeneralSettings::scaleFactor;
+}
+
+qreal SSSOkuList::fitContent(qreal rowsEnd)
+{
+    const qreal s = GeneralSettings::scaleFactor;
+    const qreal bottom = rowCount() == 0 ? m_headerBottom : rowsEnd - (NAME_LINE_GAP - NAME_LINE_TOP) * s;
+    drawFiller(bottom + MARGIN * s, screenHeight() - GeneralSettings::scaled(ReplyBar::HEIGHT + 10));
+    return qMax(bottom, container->graphics().bounds().bottom());
+}
+
 void SSSOkuList::listLoader()
 {
     const qreal s = GeneralSettings::scaleFactor;
-    const qreal headerBottom = topMenuLoader();
-    const qreal bubbleWidth = screenWidth() - BUBBLE_LESS * s;
-    const qreal nameLine = SSSOkuListClip::nameLineHeight();
-    // Each bubble's place, measured before any is drawn; the list draws them as they near the view.
-    TextLabel probe;
-    QList<qreal> tops;
-    qreal top = headerBottom + MARGIN * s;
-    qreal bottom = headerBottom;
-    for (int i = 1; i < SSS_db::read_ar.size(); ++i) {
-        tops << top;
-        bottom = top + SSSOkuListClip::bubbleBottomFor(i, bubbleWidth, nameLine, probe);
-        top = bottom + (NAME_LINE_GAP - NAME_LINE_TOP) * s;
-    }
-    drawFiller(bottom + MARGIN * s, screenHeight() - GeneralSettings::scaled(ReplyBar::HEIGHT + 10));
-    addRowsInView(tops, [=](int i) {
-        auto* clip = new SSSOkuListClip(i + 1, bubbleWidth, nameLine);
-        clip->setPos(MARGIN * s, tops.at(i));
-        return clip;
-    });
-    finishBuild();
+    m_headerBottom = topMenuLoader();
+    m_bubbleWidth = screenWidth() - BUBBLE_LESS * s;
+    m_nameLine = SSSOkuListClip::nameLineHeight();
+    // The answers below the header, drawn as they near the view.
+    showRows(m_headerBottom + MARGIN * s);
+    scrolListGuncelle();
 }

@@ -18,9 +18,19 @@ public:
     QList<DisplayObject*> headerBoxes;
 
 protected:
+    // The answers: the entry at position + 1 of read_ar is the row at position.
+    int rowCount() const override;
+    DisplayObject* makeRow(int position) override;
+    qreal estimatedPitch(int position) const override;
+    qreal drawnPitch(const DisplayObject* row, int position) const override;
+    qreal fitContent(qreal rowsEnd) override;
     void listLoader() override;
 
 private:
     // Draws the header's four boxes from the first entry; returns the last box's foot.
     qreal topMenuLoader();
+
+    qreal m_headerBottom = 0;
+    qreal m_bubbleWidth = 0;
+    qreal m_nameLine = 0;
 };

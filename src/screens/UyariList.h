@@ -11,6 +11,7 @@ public:
 protected:
     int cardCount() const override;
     DisplayObject* makeCard(int index, qreal width) const override;
+    qreal estimatedCardHeight(int index, qreal width) const override;
     qreal cardHeight(const DisplayObject* card) const override;
     void clickBtn(DisplayObject*, const QString&) override {}
 };

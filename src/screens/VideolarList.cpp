@@ -7,8 +7,11 @@ VideolarList::VideolarList() : RowList(QStringLiteral("VideolarList"), 130) {}
 
 int VideolarList::rowCount() const { return int(Videolar_db::list_ar.size()); }
 
-DisplayObject* VideolarList::makeRow(int position) { return new VideolarListClip(position); }
+DisplayObject* VideolarList::newRow(int position) { return new VideolarListClip(position); }
 
-qreal VideolarList::rowHeight(int position) const { return VideolarListClip::heightFor(position); }
+qreal VideolarList::estimatedHeight(int position) const
+{
+    return VideolarListClip::heightFor(position, ListRow::Measure::Estimate);
+}
 
 void VideolarList::clickBtn(DisplayObject* row, const QString&) { static_cast<VideolarListClip*>(row)->sendUrl(); }

@@ -1,5 +1,6 @@
 #include "utils/DownloadQueue.h"
 #include "platform/Platform.h"
+#include <cmath>
 #include <memory>
 
 // One download out. Its slot is freed when the answer has come or, should the transport go
@@ -48,6 +49,8 @@ void DownloadQueue::startWhatFits()
 {
     while (m_running < MAX_RUNNING && !m_waiting.empty()) {
         const auto next = nearest();
+        if (next == m_waiting.end())
+            break;
         Waiting download = std::move(next->second);
         m_waiting.erase(next);
         QObject::disconnect(download.ownerGone);
@@ -59,8 +62,13 @@ std::map<quint64, DownloadQueue::Waiting>::iterator DownloadQueue::nearest()
 {
     auto best = m_waiting.end();
     qreal bestDistance = 0;
-    for (auto it = m_waiting.begin(); it != m_waiting.end(); ++it) {
+    for (auto it = m_waiting.begin(); it != m_waiting.end();) {
         const qreal distance = it->second.distance ? it->second.distance() : 0;
+        if (std::isinf(distance)) {
+            QObject::disconnect(it->second.ownerGone);
+            it = m_waiting.erase(it);
+            continue;
+        }
         if (best == m_waiting.end() || distance < bestDistance) {
             best = it;
             bestDistance = distance;
@@ -68,6 +76,7 @@ std::map<quint64, DownloadQueue::Waiting>::iterator DownloadQueue::nearest()
         // Nothing is nearer than the view, and of those in it the first asked goes first.
         if (bestDistance <= 0)
             break;
+        ++it;
     }
     return best;
 }

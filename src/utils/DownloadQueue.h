@@ -12,14 +12,17 @@
 // each time one ends the waiting download nearest to the view goes next (among those equally
 // near, the one asked first).
 //
-// A waiting download is dropped when its owner goes (a list rebuilt before its pictures came).
+// A waiting download is dropped when its owner goes (a list rebuilt before its pictures came), or
+// when its place has left the display (a rebuilt list's rows waiting to be freed).
 // A download already out runs to its end, frees its slot and hands its answer on: the callback
 // looks itself whether what it fills is still there.
 class DownloadQueue {
 public:
     static constexpr int MAX_RUNNING = 6;
 
-    // How far, in pixels, the picture's place lies from what the member sees: 0 in view.
+    // How far, in pixels, the picture's place lies from what the member sees: 0 in view;
+    // infinite once its place has left the display for good (its list dropped it), which drops
+    // the download.
     using Distance = std::function<qreal()>;
 
     static DownloadQueue& instance();

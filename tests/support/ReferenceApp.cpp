@@ -39,17 +39,37 @@ ListView* ReferenceApp::view(const QString& screen) const { return list(screen)-
 
 QList<DisplayObject*> ReferenceApp::rows(const QString& screen) const { return view(screen)->list_mc->children(); }
 
-QList<DisplayObject*> ReferenceApp::allRows(const QString& screen)
+QList<ReferenceApp::RowSeen> ReferenceApp::allRows(const QString& screen)
 {
     ListView* list = view(screen);
+    QMap<int, RowSeen> seen;
+    const auto look = [&] {
+        for (int i = 0; i < list->rowsLive(); ++i) {
+            const int position = list->firstLiveRow() + i;
+            if (seen.contains(position))
+                continue;
+            const DisplayObject* row = list->liveRow(position);
+            const auto* label = static_cast<const TextLabel*>(row->findByName(QStringLiteral("name_txt")));
+            seen.insert(position, RowSeen{row->x(), row->y(), row->width(), row->height(), row->cacheAsBitmap(),
+                                          label ? label->text() : QString()});
+        }
+    };
+    look();
     if (ScrollList* scroll = list->scrollList()) {
-        const qreal top = list->container->y();
+        const qreal stood = list->container->y();
+        const qreal top = scroll->visibleRect().top();
+        const qreal view = scroll->visibleRect().height();
+        for (qreal y = top; y > top - (scroll->contentHeight() - view); y -= view) {
+            list->container->setY(y);
+            look();
+        }
         scroll->listeyiSonaGetir();
-        list->container->setY(top);
+        look();
+        list->container->setY(stood);
         if (!platform.settle())
             QTest::qFail("the platform did not settle", __FILE__, __LINE__);
     }
-    return rows(screen);
+    return seen.values();
 }
 
 QStringList ReferenceApp::rowNames(const QString& screen) const

@@ -15,6 +15,16 @@ class ListView;
 //   app.open("Kurum");
 //   QCOMPARE(app.rowNames("Kurum"), QStringList({"A", "B"}));
 struct ReferenceApp : ScreenTest {
+    // A row as it was drawn, in its holder's coordinates, with the text of its "name_txt".
+    struct RowSeen {
+        qreal x = 0;
+        qreal y = 0;
+        qreal width = 0;
+        qreal height = 0;
+        bool cached = false;
+        QString name;
+    };
+
     explicit ReferenceApp(Device device = Device::Desktop, const QSize& screen = QSize(640, 1136));
 
     // The tile's navigation id and the operation of each list screen.
@@ -31,9 +41,10 @@ struct ReferenceApp : ScreenTest {
     ListView* view(const QString& screen) const;
     // The rows of the screen's list view, as built (shown or not).
     QList<DisplayObject*> rows(const QString& screen) const;
-    // Every row of the list, those below the view included: a list draws the rows near the view
-    // and the others as it is scrolled to them, so the list is scrolled to its end and back.
-    QList<DisplayObject*> allRows(const QString& screen);
+    // Every row of the list as drawn, those below the view included, in row order: a list draws
+    // only the rows near the view, so the list is scrolled through to its end, a view at a time,
+    // and back to where it stood.
+    QList<RowSeen> allRows(const QString& screen);
     // The text of each row's "name_txt", in row order; empty while the list view is hidden.
     QStringList rowNames(const QString& screen) const;
     bool spinning(const QString& screen) const;

@@ -84,6 +84,9 @@ QImage PictureArea::fittedImage() const
 
 qreal PictureArea::distanceToView() const
 {
+    // Taken off the stage's tree: the row was dropped and waits to be freed.
+    if (leftStage())
+        return std::numeric_limits<qreal>::infinity();
     if (!isVisible() || !scene())
         return std::numeric_limits<qreal>::max();
     QRectF view = scene()->sceneRect();

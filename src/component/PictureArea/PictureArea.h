@@ -34,7 +34,8 @@ public:
     QImage fittedImage() const;
     // Pixels between the area and the visible part of its list (the rectangle that clips the
     // nearest scrolled content above it, or the screen): 0 while any of it shows. An area that is
-    // hidden or off the stage is farther than any shown one.
+    // hidden or not on the stage yet is farther than any shown one; one taken off the stage is
+    // infinitely far (its download is dropped).
     qreal distanceToView() const;
 
     Asset* placeholder = nullptr;

@@ -8,18 +8,34 @@ CardList::CardList(const QString& name) : ListView(name)
     container->setY(titleBgHeight);
 }
 
+qreal CardList::cardWidth() const { return screenWidth() - 2 * MARGIN * GeneralSettings::scaleFactor; }
+
+DisplayObject* CardList::makeRow(int position)
+{
+    DisplayObject* card = makeCard(position, cardWidth());
+    card->setX(MARGIN * GeneralSettings::scaleFactor);
+    return card;
+}
+
+qreal CardList::estimatedPitch(int position) const
+{
+    return estimatedCardHeight(position, cardWidth()) + MARGIN * GeneralSettings::scaleFactor;
+}
+
+qreal CardList::drawnPitch(const DisplayObject* row, int) const
+{
+    return cardHeight(row) + MARGIN * GeneralSettings::scaleFactor;
+}
+
+qreal CardList::fitContent(qreal rowsEnd)
+{
+    const qreal content = rowsEnd + MARGIN * GeneralSettings::scaleFactor;
+    drawFiller(content, visibleHeight());
+    return qMax(content, visibleHeight());
+}
+
 void CardList::listLoader()
 {
-    const qreal margin = MARGIN * GeneralSettings::scaleFactor;
-    const qreal width = screenWidth() - 2 * margin;
-    qreal top = margin;
-    for (int i = 0; i < cardCount(); ++i) {
-        DisplayObject* card = makeCard(i, width);
-        addRow(card);   // the card draws itself here, so its height is known after
-        card->setPos(margin, top);
-        card->setVisible(true);
-        top += cardHeight(card) + margin;
-    }
-    drawFiller(top + margin, visibleHeight());
-    finishBuild();
+    showRows(MARGIN * GeneralSettings::scaleFactor);
+    scrolListGuncelle();
 }

@@ -1,8 +1,21 @@
 #include "component/ScrollList/ListView.h"
 #include "component/ScrollList/ScrollList.h"
+#include "platform/Platform.h"
 #include "platform/display/DataEvent.h"
 #include "platform/display/Stage.h"
 #include "settings/GeneralSettings.h"
+
+namespace {
+// Rows are drawn within two views' heights above and below the view, and dropped once they are
+// half a view further: a row that leaves the band and comes straight back is not drawn again. A
+// build draws the rows in view only, for its first frame, and the rest of the band at the next
+// turn of the event loop, or as soon as the list moves.
+constexpr qreal DRAWN_VIEWS = 2;
+constexpr qreal KEPT_VIEWS = 2.5;
+// Each drawn row's room is known after it is drawn; the band settles within a few passes, as
+// rows that moved into it are drawn in turn.
+constexpr int MOST_PASSES = 16;
+}  // namespace
 
 ListView::ListView(const QString& name) : Screen(name)
 {
@@ -10,12 +23,11 @@ ListView::ListView(const QString& name) : Screen(name)
     addChild(container);
     list_mc = new DisplayObject(QStringLiteral("list_mc"));
     container->addChild(list_mc);
-    // The scrolling list moves the container; rows given to addRowsInView are drawn as they near
-    // the view.
-    connect(container, &QGraphicsObject::yChanged, this, [this] { drawRowsInView(); });
+    // The scrolling list moves the container; the rows near the view follow it.
+    connect(container, &QGraphicsObject::yChanged, this, [this] { layOutBand(); });
 }
 
-ListView::~ListView() = default;
+ListView::~ListView() { cancelBand(); }
 
 qreal ListView::screenWidth() { return Stage::current() ? Stage::current()->size().width() : 0; }
 qreal ListView::screenHeight() { return Stage::current() ? Stage::current()->size().height() : 0; }
@@ -31,7 +43,34 @@ void ListView::disposeTemporarily() { setVisible(false); }
 void ListView::listClear()
 {
     deleteList();
+    m_building = true;
     listLoader();
+    m_building = false;
+    if (m_rowsShown)
+        scheduleBand();
+}
+
+void ListView::scheduleBand()
+{
+    Clock* clock = Platform::current().clock;
+    if (!clock) {
+        m_reach = DRAWN_VIEWS;
+        layOutBand();
+        return;
+    }
+    m_bandTimer = clock->startTimer(0, [this] {
+        m_bandTimer = 0;
+        m_reach = DRAWN_VIEWS;
+        layOutBand();
+    });
+}
+
+void ListView::cancelBand()
+{
+    if (m_bandTimer != 0)
+        if (Clock* clock = Platform::current().clock)
+            clock->cancelTimer(m_bandTimer);
+    m_bandTimer = 0;
 }
 
 void ListView::deleteList()
@@ -41,11 +80,16 @@ void ListView::deleteList()
     if (m_scroll)
         m_scroll->stopMoving();
     // The rows going are not drawn further when the container moves back to its top.
-    m_tops.clear();
-    m_make = nullptr;
-    m_drawn = 0;
+    m_rowsShown = false;
+    m_fitted = false;
+    cancelBand();
+    m_reach = 0;
+    m_live.clear();
+    m_first = 0;
+    m_furthest = 0;
+    m_heights.clear();
     container->setY(containerTop());
-    delete list_mc;
+    m_disposal.dispose(list_mc);
     list_mc = new DisplayObject(QStringLiteral("list_mc"));
     container->addChild(list_mc);
     container->setVisible(true);
@@ -57,37 +101,18 @@ void ListView::removeRows()
     setVisible(false);
 }
 
-void ListView::addRow(DisplayObject* row)
+void ListView::addRow(DisplayObject* row, int at)
 {
-    list_mc->addChild(row);
+    if (at < 0)
+        list_mc->addChild(row);
+    else
+        list_mc->addChildAt(row, at);
     row->setCacheAsBitmap(true);
     row->addEventListener(DataEvent::DATA, [this, row](Event& e) {
         if (isMoving())
             return;
         clickBtn(row, static_cast<DataEvent&>(e).text());
     });
-}
-
-void ListView::addRowsInView(QList<qreal> tops, std::function<DisplayObject*(int)> make)
-{
-    m_tops = std::move(tops);
-    m_make = std::move(make);
-    m_drawn = 0;
-    drawRowsInView();
-}
-
-void ListView::drawRowsInView()
-{
-    if (!m_make)
-        return;
-    // The view's foot in the container's coordinates, and a screen more.
-    const qreal view = screenHeight() - titleBgHeight - titleBottomHeight;
-    const qreal wanted = containerTop() - container->y() + 2 * view;
-    while (m_drawn < m_tops.size() && m_tops.at(m_drawn) < wanted) {
-        DisplayObject* row = m_make(m_drawn);
-        ++m_drawn;
-        addRow(row);
-    }
 }
 
 void ListView::clickBtn(DisplayObject*, const QString& text)
@@ -116,26 +141,10 @@ void ListView::finishBuild()
     scrolListGuncelle();
 }
 
-void ListView::stackCards(int from, int to, const std::function<DisplayObject*(int index)>& make)
-{
-    const qreal s = GeneralSettings::scaleFactor;
-    qreal y = 20 * s;
-    for (int i = from; i < to; ++i) {
-        DisplayObject* card = make(i);
-        card->setPos(20 * s, y);
-        addRow(card);
-        card->setVisible(true);
-        y += card->height() + 20 * s;
-    }
-    const qreal extent = rowsBottom() - 20 * s;
-    const qreal visible = visibleHeight();
-    drawFiller(extent < visible ? 0 : extent + 40 * s, visible - 40 * s);
-    finishBuild();
-}
-
 qreal ListView::visibleHeight() const
 {
-    return screenHeight() - container->y() - titleBottomHeight - (placedByScreen ? titleBgHeight : 0);
+    // Measured from where the container stands at the list's top, wherever it is scrolled to.
+    return screenHeight() - containerTop() - titleBottomHeight - (placedByScreen ? titleBgHeight : 0);
 }
 
 bool ListView::isMoving() const { return m_scroll && m_scroll->isMoving(); }
@@ -163,4 +172,178 @@ void ListView::scrollRemove()
     removeChild(m_scroll);
     delete m_scroll;
     m_scroll = nullptr;
+}
+
+// ---- The rows of a list of records ----
+
+DisplayObject* ListView::makeRow(int) { return nullptr; }
+
+qreal ListView::estimatedPitch(int) const { return 0; }
+
+qreal ListView::drawnPitch(const DisplayObject* row, int) const { return row->height(); }
+
+qreal ListView::fitContent(qreal rowsEnd)
+{
+    drawFiller(rowsEnd, visibleHeight());
+    return qMax(rowsEnd, container->graphics().bounds().bottom());
+}
+
+DisplayObject* ListView::liveRow(int position) const
+{
+    const int at = position - m_first;
+    return at >= 0 && at < m_live.size() ? m_live.at(at) : nullptr;
+}
+
+void ListView::showRows(qreal firstTop)
+{
+    m_firstTop = firstTop;
+    m_rowBase = list_mc->numChildren();
+    m_live.clear();
+    m_first = 0;
+    m_furthest = 0;
+    m_heights.reset(rowCount(), [this](int position) { return estimatedPitch(position); });
+    m_rowsShown = true;
+    m_fitted = false;
+    // Built outside a rebuild (listClear), the whole band at once.
+    m_reach = m_building ? 0 : DRAWN_VIEWS;
+    layOutBand();
+}
+
+void ListView::layOutBand()
+{
+    if (!m_rowsShown || m_laying)
+        return;
+    // Moved once built: the whole band is wanted now.
+    if (!m_building && m_reach < DRAWN_VIEWS) {
+        cancelBand();
+        m_reach = DRAWN_VIEWS;
+    }
+    m_laying = true;
+    const qreal view = screenHeight() - titleBgHeight - titleBottomHeight;
+    for (int pass = 0; pass < MOST_PASSES; ++pass) {
+        // The view in offsets from the first row's top.
+        const qreal viewTop = containerTop() - container->y() - list_mc->y() - m_firstTop;
+        // What holds the view in place while guesses are corrected: the content's end when the
+        // list is scrolled to it (a thread opened at its end), otherwise the first row in view
+        // that was drawn already, which is what the member sees (after a jump past every row
+        // drawn, the row at the view's top).
+        const qreal seen = m_scroll ? m_scroll->visibleRect().height() : view;   // whole pixels there
+        const qreal lowest = containerTop() - qMax<qreal>(0, containerHeight - seen);
+        const bool atEnd = m_fitted && container->y() < containerTop() - 0.5 && container->y() <= lowest + 0.5;
+        const int anchor = anchorRow(viewTop, view);
+        const qreal anchorTop = anchor >= 0 ? m_heights.top(anchor) : 0;
+        const qreal heightBefore = containerHeight;
+
+        const bool corrected = drawBand(viewTop - m_reach * view, viewTop + (1 + m_reach) * view);
+        dropBeyond(viewTop - KEPT_VIEWS * view, viewTop + (1 + KEPT_VIEWS) * view);
+        if (m_fitted && !corrected)
+            break;
+        if (corrected)
+            placeLiveRows();
+        const bool wasFitted = m_fitted;
+        containerHeight = fitContent(m_firstTop + m_heights.total());
+        m_fitted = true;
+        // The first fit is the build's: the list stands at its top.
+        const qreal shift = !wasFitted ? 0
+                            : atEnd    ? containerHeight - heightBefore
+                                       : (anchor >= 0 ? m_heights.top(anchor) - anchorTop : 0);
+        if (m_scroll)
+            m_scroll->adjustContent(containerHeight, shift);
+        else if (shift != 0)
+            container->setY(container->y() - shift);
+        if (!corrected)
+            break;
+    }
+    m_laying = false;
+}
+
+int ListView::anchorRow(qreal viewTop, qreal view) const
+{
+    if (!m_live.isEmpty()) {
+        qreal top = m_heights.top(m_first);
+        for (int position = m_first; position < m_first + m_live.size() && top < viewTop + view; ++position) {
+            const qreal bottom = top + m_heights.pitch(position);
+            if (bottom > viewTop)
+                return position;
+            top = bottom;
+        }
+    }
+    return m_heights.rowAt(viewTop);
+}
+
+bool ListView::drawBand(qreal from, qreal to)
+{
+    const int count = m_heights.count();
+    bool corrected = false;
+    if (count == 0)
+        return false;
+    // Rows drawn while the list was off the stage are measured once they have drawn themselves.
+    for (int i = 0; i < m_live.size(); ++i)
+        if (!m_heights.measured(m_first + i))
+            corrected = measure(m_first + i, m_live.at(i)) || corrected;
+
+    const int first = m_heights.rowAt(from);
+    int lastNeeded = m_heights.rowAt(to);
+    if (lastNeeded > first && rowTop(lastNeeded) - m_firstTop >= to)
+        --lastNeeded;
+    const int last = m_first + int(m_live.size()) - 1;
+    // A jump past the rows drawn: they go, and the band is drawn afresh.
+    if (!m_live.isEmpty() && (first > last + 1 || lastNeeded < m_first - 1))
+        dropLive();
+    if (m_live.isEmpty())
+        m_first = first;
+    // Above the rows drawn, upwards.
+    while (m_first > first) {
+        drawRow(m_first - 1, 0, corrected);
+        --m_first;
+    }
+    // Below them, down to the band's foot as the rows drawn on the way give it.
+    for (int next = m_first + int(m_live.size()); next < count && m_heights.top(next) < to; ++next)
+        drawRow(next, int(m_live.size()), corrected);
+    return corrected;
+}
+
+DisplayObject* ListView::drawRow(int position, int at, bool& corrected)
+{
+    DisplayObject* row = makeRow(position);
+    row->setY(rowTop(position));
+    m_live.insert(at, row);
+    addRow(row, m_rowBase + at);
+    m_furthest = qMax(m_furthest, position + 1);
+    corrected = measure(position, row) || corrected;
+    return row;
+}
+
+bool ListView::measure(int position, const DisplayObject* row)
+{
+    // A row off the stage has not drawn itself: its guess stands until it has.
+    if (!row->onStage())
+        return false;
+    return m_heights.setMeasured(position, drawnPitch(row, position)) != 0;
+}
+
+void ListView::dropBeyond(qreal from, qreal to)
+{
+    while (!m_live.isEmpty() && m_heights.top(m_first) + m_heights.pitch(m_first) <= from) {
+        delete m_live.takeFirst();
+        ++m_first;
+    }
+    while (!m_live.isEmpty() && m_heights.top(m_first + int(m_live.size()) - 1) > to)
+        delete m_live.takeLast();
+}
+
+void ListView::dropLive()
+{
+    for (DisplayObject* row : std::as_const(m_live))
+        delete row;
+    m_live.clear();
+}
+
+void ListView::placeLiveRows()
+{
+    qreal y = rowTop(m_first);
+    for (int i = 0; i < m_live.size(); ++i) {
+        m_live.at(i)->setY(y);
+        y += m_heights.pitch(m_first + i);
+    }
 }

@@ -10,28 +10,27 @@ RowList::RowList(const QString& name, qreal bottomMargin, qreal firstRowY, bool 
     container->setY(titleBgHeight);
 }
 
-void RowList::listLoader()
+DisplayObject* RowList::makeRow(int position)
+{
+    DisplayObject* row = newRow(position);
+    row->setX(20 * GeneralSettings::scaleFactor);
+    return row;
+}
+
+qreal RowList::fitContent(qreal rowsEnd)
 {
     const qreal s = GeneralSettings::scaleFactor;
-    const qreal top = m_firstRowY * s;
-    qreal y = top;
-    const int count = rowCount();
-    QList<qreal> tops;
-    tops.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        tops << y;
-        y += rowHeight(i);
-    }
-    const qreal rows = y - top;
+    const qreal rows = rowsEnd - m_firstRowY * s;
     const qreal visible = visibleHeight();
     const qreal painted = rows < visible ? visible - 40 * s : rows + 40 * s;
     drawFiller(painted, painted);
-    addRowsInView(tops, [this, tops, s](int i) {
-        DisplayObject* row = makeRow(i);
-        row->setPos(20 * s, tops.at(i));
-        return row;
-    });
-    containerHeight = container->height();
-    if (!m_scrollOnlyWhenTaller || scrollList() || rows > visible)
+    return qMax(painted, rowsEnd);
+}
+
+void RowList::listLoader()
+{
+    showRows(m_firstRowY * GeneralSettings::scaleFactor);
+    const qreal rows = rowTop(rowCount()) - m_firstRowY * GeneralSettings::scaleFactor;
+    if (!m_scrollOnlyWhenTaller || scrollList() || rows > visibleHeight())
         scrolListGuncelle();
 }

@@ -100,6 +100,33 @@ void ScrollList::stopMoving()
     m_isMoving = false;
 }
 
+void ScrollList::adjustContent(qreal contentHeight, qreal shift)
+{
+    if (m_destroyed)
+        return;
+    const qreal oldLowest = m_top - overlap();
+    m_contentHeight = contentHeight;
+    if (shift != 0 && m_content) {
+        m_pressY -= shift;
+        m_grabOffset += shift;
+        m_older.y -= shift;
+        m_newer.y -= shift;
+        m_throw.shift(-shift);
+        m_content->setY(m_content->y() - shift);
+    }
+    if (!m_throw.isRunning())
+        return;
+    const qreal lowest = m_top - overlap();
+    const qreal end = m_throw.target();
+    // Half a pixel: the end was planned on a bound, and moved by the shift with the content.
+    const bool headedForEnd = std::abs(end - (oldLowest - shift)) < 0.5;
+    const bool headedForTop = std::abs(end - (m_top - shift)) < 0.5;
+    if (headedForTop || end > m_top)
+        m_throw.retarget(m_top);
+    else if ((headedForEnd && lowest != end) || end < lowest)
+        m_throw.retarget(lowest);
+}
+
 void ScrollList::destroy()
 {
     if (m_destroyed)

@@ -40,6 +40,12 @@ public:
     void stopMoving();
     // Ends the component's work for good and lets go of the content; the owner then removes it.
     void destroy();
+    // The content changed under a gesture: it is contentHeight tall now, and what it shows moved
+    // down by shift (rows above the view grew). The content is moved up by shift, so that what
+    // the member sees stays where it is, and the drag, the samples and a throw still gliding
+    // follow it; a throw that was headed for the end glides on to the new end, and one whose end
+    // is no longer within the bounds to the nearest bound.
+    void adjustContent(qreal contentHeight, qreal shift);
 
     QRectF visibleRect() const { return QRectF(m_x, m_top, m_w, m_h); }
     qreal contentHeight() const { return m_contentHeight; }

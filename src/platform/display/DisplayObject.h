@@ -31,6 +31,8 @@ public:
     DisplayObject* childByName(const QString& name) const;    // a direct child
     DisplayObject* findByName(const QString& name) const;     // any descendant, depth first
     bool onStage() const;
+    // Was part of the stage's tree and has been taken out of it.
+    bool leftStage() const { return m_reachedStage && !onStage(); }
 
     // Size in the parent's coordinates, of the drawing and every child (as drawn, scale included).
     qreal width() const;

@@ -69,6 +69,38 @@ void Tween::stop()
     m_frameListener = 0;
 }
 
+void Tween::shift(qreal delta)
+{
+    m_from += delta;
+    m_to += delta;
+}
+
+void Tween::retarget(qreal to)
+{
+    if (to == m_to)
+        return;
+    Clock* c = frameClock();
+    if (!isRunning() || m_endless || !c || m_durationMs <= 0) {
+        m_to = to;
+        return;
+    }
+    const qreal t = qMin(1.0, qreal(c->nowMs() - m_startMs) / m_durationMs);
+    const qreal done = m_easing(t);
+    const qreal now = m_from + (m_to - m_from) * done;
+    constexpr qreal LITTLE_LEFT = 0.02;
+    if (1 - done > LITTLE_LEFT) {
+        // The start that puts the eased value where it is now, on the way to the new end.
+        m_from = (now - to * done) / (1 - done);
+        m_to = to;
+        return;
+    }
+    constexpr qreal REST_MS = 300;
+    m_from = now;
+    m_to = to;
+    m_startMs = c->nowMs();
+    m_durationMs = REST_MS;
+}
+
 void Tween::onFrame()
 {
     Clock* c = frameClock();

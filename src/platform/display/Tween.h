@@ -50,6 +50,16 @@ public:
     void stop();
     bool isRunning() const { return m_frameListener != 0; }
 
+    // Where a running animation ends.
+    qreal target() const { return m_to; }
+    // Moves a running animation by delta, start and end alike: what it moves was moved under it
+    // (a list whose content shifted to keep its rows in place).
+    void shift(qreal delta);
+    // Sends a running animation to another end from the value it has reached, without a jump:
+    // the rest of the way follows the same easing, so the value glides on to the new end. Near
+    // its end, where the easing has little way left, the rest runs again as a short glide.
+    void retarget(qreal to);
+
     // The throw model. A quintic ease-out 1 - (1 - t)^5 starts with slope 5, so a glide from s to
     // e over T seconds leaves s at 5 (e - s) / T. The glide is planned to leave at the release
     // velocity v:

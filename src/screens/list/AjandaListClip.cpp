@@ -11,15 +11,18 @@ AjandaListClip::AjandaListClip(int index, const QString& listGroup)
 
 bool AjandaListClip::documentRow(int index, const QString& listGroup)
 {
-    const QString group = Teknik_db::list_ar.value(index).group;
+    static const QString none;
+    const QString& group = index >= 0 && index < Teknik_db::list_ar.size() ? Teknik_db::list_ar.at(index).group : none;
     return Teknik_db::ungrouped(group) || (!listGroup.isEmpty() && group == listGroup);
 }
 
-qreal AjandaListClip::heightFor(int index, const QString& listGroup)
+qreal AjandaListClip::heightFor(int index, const QString& listGroup, Measure how)
 {
     const qreal s = GeneralSettings::scaleFactor;
-    const TeknikRecord record = Teknik_db::list_ar.value(index);
-    return labelHeight(documentRow(index, listGroup) ? record.name : record.group, 26, rowWidth() - 90 * s) + 60 * s;
+    static const TeknikRecord none;
+    const TeknikRecord& record = index >= 0 && index < Teknik_db::list_ar.size() ? Teknik_db::list_ar.at(index) : none;
+    return labelHeight(documentRow(index, listGroup) ? record.name : record.group, 26, rowWidth() - 90 * s, how)
+        + 60 * s;
 }
 
 void AjandaListClip::addedToStage()

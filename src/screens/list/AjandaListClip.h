@@ -11,7 +11,7 @@ public:
     AjandaListClip(int index, const QString& listGroup);
 
     // The row's height for the record at that index in that level, known before the row is drawn.
-    static qreal heightFor(int index, const QString& listGroup);
+    static qreal heightFor(int index, const QString& listGroup, Measure how = Measure::Exact);
 
     bool isDocument() const { return m_document; }
     // Opens the document outside the app; a document without an address opens nothing.

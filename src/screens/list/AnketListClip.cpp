@@ -1,4 +1,5 @@
 #include "screens/list/AnketListClip.h"
+#include "component/ScrollList/TextEstimate.h"
 #include "data/Anket_db.h"
 #include "platform/display/Asset.h"
 #include "platform/display/DataEvent.h"
@@ -12,6 +13,16 @@
 
 namespace {
 const QColor TITLE_COLOUR(0x30, 0x31, 0x31);
+}
+
+qreal AnketListClip::estimatedHeight(int index, qreal width)
+{
+    const auto scaled = GeneralSettings::scaled;
+    const qsizetype length =
+        index >= 0 && index < Anket_db::list_ar.size() ? Anket_db::list_ar.at(index).name.size() : 0;
+    return scaled(30)
+        + TextEstimate::of(FontSettings::semiBoldFont, FontSettings::textSize(26), width - scaled(90)).height(length)
+        + scaled(30);
 }
 
 AnketListClip::AnketListClip(int index, qreal width) : DisplayObject(QStringLiteral("anket_clip")), m_index(index)

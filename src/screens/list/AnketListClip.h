@@ -15,6 +15,8 @@ public:
 
     int index() const { return m_index; }
     qreal rowHeight() const { return m_height; }
+    // The row's height for the survey at that index, guessed before it is drawn.
+    static qreal estimatedHeight(int index, qreal width);
 
     Asset* anketIcon = nullptr;
     TextLabel* name_txt = nullptr;

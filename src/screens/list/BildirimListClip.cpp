@@ -1,4 +1,5 @@
 #include "screens/list/BildirimListClip.h"
+#include "component/ScrollList/TextEstimate.h"
 #include "data/Bildirim_db.h"
 #include "platform/display/Asset.h"
 #include "platform/display/DataEvent.h"
@@ -21,6 +22,23 @@ constexpr qreal DATE_SIZE = 22;
 BildirimListClip::BildirimListClip(int index, qreal width)
     : DisplayObject(QStringLiteral("bildirim_clip")), bg_num(index), m_width(width)
 {
+}
+
+qreal BildirimListClip::estimatedHeight(int index, qreal width)
+{
+    if (index < 0 || index >= Bildirim_db::list_ar.size())
+        return 0;
+    const BildirimRecord& record = Bildirim_db::list_ar.at(index);
+    const qreal s = GeneralSettings::scaleFactor;
+    static const QSizeF iconSize = Asset(QStringLiteral("bildirimIcon")).naturalSize();
+    static const qreal markWidth = Asset(QStringLiteral("linkIcon")).naturalSize().width();
+    const qreal textX = iconSize.width() * s + TEXT_GAP * s;
+    const qreal textWidth = width - markWidth * s - TEXT_GAP * s - textX;
+    const QString& face = record.bold ? FontSettings::semiBoldFont : FontSettings::regularFont;
+    const qreal text = TextEstimate::of(face, FontSettings::textSize(MSG_SIZE), textWidth).height(record.msg.size());
+    const qreal date = TextEstimate::of(FontSettings::regularFont, FontSettings::textSize(DATE_SIZE), textWidth)
+                           .height(record.tarih.size());
+    return qMax(PADDING * s + text + DATE_GAP * s + date, (PADDING + iconSize.height()) * s) + PADDING * s;
 }
 
 void BildirimListClip::addedToStage()

@@ -19,6 +19,8 @@ public:
     void sendUrl();
 
     qreal rowHeight() const { return m_height; }
+    // The row's height for the record at that index, guessed before it is drawn.
+    static qreal estimatedHeight(int index, qreal width);
     bool linkMarked() const;
 
     int bg_num;

@@ -1,4 +1,5 @@
 #include "screens/list/EtkinlikGecmisListClip.h"
+#include "component/ScrollList/TextEstimate.h"
 #include "data/Etkinlik_db.h"
 #include "platform/display/Asset.h"
 #include "platform/display/DataEvent.h"
@@ -37,6 +38,21 @@ DisplayObject* target(DisplayObject* card, const QString& name, const QRectF& re
     return hit;
 }
 }  // namespace
+
+qreal EtkinlikGecmisListClip::estimatedHeight(int index)
+{
+    if (index < 0 || index >= Etkinlik_db::gecmis_ar.size())
+        return 0;
+    const EtkinlikRecord& e = Etkinlik_db::gecmis_ar.at(index);
+    const qreal s = GeneralSettings::scaleFactor;
+    const qreal w = PictureCard::cardWidth();
+    const QString semi = FontSettings::semiBoldFont;
+    static const qreal iconHeight = Asset(QStringLiteral("pdfIcon")).naturalSize().height();
+    const qreal name = TextEstimate::of(semi, FontSettings::textSize(28), w - 40 * s).height(e.name.size());
+    const qreal date = TextEstimate::of(semi, FontSettings::textSize(24), w).height(e.btarih.size());
+    const qreal link = TextEstimate::of(semi, FontSettings::textSize(24), w).lineHeight();
+    return 20 * s + name + 20 * s + date + 20 * s + qMax(iconHeight * s, link) + 20 * s;
+}
 
 void EtkinlikGecmisListClip::addedToStage()
 {

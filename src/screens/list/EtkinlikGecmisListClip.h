@@ -16,6 +16,9 @@ public:
     void initialize() { setVisible(true); }
     void disposeTemporarily() { setVisible(false); }
 
+    // The card's height for the past event at that index, guessed before it is drawn.
+    static qreal estimatedHeight(int index);
+
     // Opens the link chosen by the last tap outside the app; an empty link opens nothing.
     void sendUrl();
 

@@ -10,6 +10,21 @@
 
 EtkinlikListClip::EtkinlikListClip(int index) : PictureCardRow(QStringLiteral("etkinlik_clip"), index) {}
 
+namespace {
+constexpr qreal ENTRY_ROW_HEIGHT = 100;   // design pixels
+}  // namespace
+
+qreal EtkinlikListClip::estimatedHeight(int index)
+{
+    if (index == ENTRY_ROW)
+        return ENTRY_ROW_HEIGHT * GeneralSettings::scaleFactor;
+    if (index < 0 || index >= Etkinlik_db::list_ar.size())
+        return 0;
+    // A time of day is as long whatever the record.
+    static const qsizetype length = QStringLiteral("Saat : 18:30").size();
+    return PictureCard::estimatedHeight(length);
+}
+
 void EtkinlikListClip::addedToStage()
 {
     if (bg_num != ENTRY_ROW) {
@@ -38,7 +53,7 @@ void EtkinlikListClip::drawEntryRow()
 {
     const qreal s = GeneralSettings::scaleFactor;
     const qreal w = PictureCard::cardWidth();
-    const qreal h = 100 * s;
+    const qreal h = ENTRY_ROW_HEIGHT * s;
     graphics().fillRect(QRectF(0, 0, w, h), QColor(0xCC, 0xCC, 0xCC));
     graphics().fillRect(QRectF(1, 1, w - 2, h - 2), Qt::white);
 

@@ -11,6 +11,9 @@ public:
 
     explicit EtkinlikListClip(int bg_num);
 
+    // The row's height for that index (the entry row's for ENTRY_ROW), guessed before it is drawn.
+    static qreal estimatedHeight(int index);
+
 protected:
     void addedToStage() override;
     int heldCount() const override;

@@ -1,4 +1,5 @@
 #include "screens/list/HesapMakinesiListClip.h"
+#include "component/ScrollList/TextEstimate.h"
 #include "data/Hesap_db.h"
 #include "platform/display/Asset.h"
 #include "platform/display/DataEvent.h"
@@ -14,6 +15,16 @@
 HesapMakinesiListClip::HesapMakinesiListClip(int index)
     : DisplayObject(QStringLiteral("menu") + QString::number(index)), m_index(index)
 {
+}
+
+qreal HesapMakinesiListClip::estimatedHeight(int index)
+{
+    const qreal s = GeneralSettings::scaleFactor;
+    const qreal width = Stage::current()->size().width() - 40 * s;
+    const qsizetype length =
+        index >= 0 && index < Hesap_db::menu_ar.size() ? Hesap_db::menu_ar.at(index).name.size() : 0;
+    const TextEstimate& name = TextEstimate::of(FontSettings::semiBoldFont, FontSettings::textSize(26), width - 90 * s);
+    return 30 * s + name.height(length) + 30 * s;
 }
 
 void HesapMakinesiListClip::addedToStage()

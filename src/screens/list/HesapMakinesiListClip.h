@@ -18,6 +18,8 @@ public:
     int index() const { return m_index; }
     // The row's full height, known once it is on the display.
     qreal rowHeight() const { return m_height; }
+    // The row's height for the calculator at that index, guessed before it is drawn.
+    static qreal estimatedHeight(int index);
 
     Asset* icon = nullptr;
     TextLabel* name_txt = nullptr;

@@ -19,12 +19,13 @@ void IlanListClip::addedToStage()
     finish(heightFor(bg_num));
 }
 
-qreal IlanListClip::heightFor(int index)
+qreal IlanListClip::heightFor(int index, Measure how)
 {
     const qreal s = GeneralSettings::scaleFactor;
-    const IlanRecord ad = Ilan_db::list_ar.value(index);
-    return 30 * s + labelHeight(ad.firma, 26, rowWidth() - 150 * s) + labelHeight(ad.alan, 24, rowWidth() - 90 * s)
-        + 40 * s;
+    static const IlanRecord none;
+    const IlanRecord& ad = index >= 0 && index < Ilan_db::list_ar.size() ? Ilan_db::list_ar.at(index) : none;
+    return 30 * s + labelHeight(ad.firma, 26, rowWidth() - 150 * s, how)
+        + labelHeight(ad.alan, 24, rowWidth() - 90 * s, how) + 40 * s;
 }
 
 void IlanListClip::tapped() { Ilan_db::list_selected = bg_num; }

@@ -1,4 +1,5 @@
 #include "screens/list/InboxReadListClip.h"
+#include "component/ScrollList/TextEstimate.h"
 #include "data/Inbox_db.h"
 #include "data/User_db.h"
 #include "platform/display/Stage.h"
@@ -22,6 +23,24 @@ qreal InboxReadListClip::bubbleWidth()
     return Stage::current()->size().width() - 140 * GeneralSettings::scaleFactor;
 }
 
+qreal InboxReadListClip::nameLineHeight()
+{
+    return QFontMetricsF(FontSettings::font(FontSettings::semiBoldFont, FontSettings::textSize(29))).height();
+}
+
+qreal InboxReadListClip::estimatedHeight(int index, qreal nameLine)
+{
+    if (index < 0 || index >= Inbox_db::read_ar.size())
+        return 0;
+    const InboxReadMessage& message = Inbox_db::read_ar.at(index);
+    const qreal s = GeneralSettings::scaleFactor;
+    const bool own = message.id == QLatin1String("0");
+    const qsizetype length = !own && message.msg.isEmpty() ? UNANSWERED.size() : message.msg.size();
+    const TextEstimate& text =
+        TextEstimate::of(FontSettings::regularFont, FontSettings::textSize(29), bubbleWidth() - 20 * s);
+    return nameLine + text.height(length) + 40 * s;
+}
+
 void InboxReadListClip::addedToStage()
 {
     if (bg_num < 0 || bg_num >= Inbox_db::read_ar.size())
@@ -40,7 +59,7 @@ void InboxReadListClip::addedToStage()
                             QStringLiteral("left"), FontSettings::semiBoldFont, width - 20 * s, 0, 0, 0,
                             QColor(0x43, 0x47, 0x53), false);
     addChild(name_txt);
-    const qreal nameLine = QFontMetricsF(name_txt->font()).height();
+    const qreal nameLine = nameLineHeight();
     tarih_txt = new TextLabel(QStringLiteral("tarih_txt"));
     tarih_txt->setTapEnabled(false);
     CreateTextField::action(tarih_txt, message.tarih, FontSettings::textSize(24), QStringLiteral("right"),

@@ -22,6 +22,10 @@ public:
 
     // The bubble's width for the screen: its width less 140 design pixels.
     static qreal bubbleWidth();
+    // One line of the name's face: the bubble starts below it.
+    static qreal nameLineHeight();
+    // itemHeight for the message at that index, guessed before it is drawn.
+    static qreal estimatedHeight(int index, qreal nameLine);
 
     int bg_num;
     bool own = false;

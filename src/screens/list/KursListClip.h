@@ -8,6 +8,9 @@ class KursListClip : public PictureCardRow {
 public:
     explicit KursListClip(int bg_num);
 
+    // The card's height for the course at that index, guessed before it is drawn.
+    static qreal estimatedHeight(int index);
+
 protected:
     int heldCount() const override;
     PictureCard::Face face() const override;

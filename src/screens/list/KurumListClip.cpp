@@ -15,10 +15,11 @@ void KurumListClip::addedToStage()
     finish(heightFor(bg_num));
 }
 
-qreal KurumListClip::heightFor(int index)
+qreal KurumListClip::heightFor(int index, Measure how)
 {
     const qreal s = GeneralSettings::scaleFactor;
-    return 30 * s + labelHeight(Kurum_db::list_ar.value(index).kurum, 26, rowWidth() - 150 * s) + 30 * s;
+    const QString name = index >= 0 && index < Kurum_db::list_ar.size() ? Kurum_db::list_ar.at(index).kurum : QString();
+    return 30 * s + labelHeight(name, 26, rowWidth() - 150 * s, how) + 30 * s;
 }
 
 void KurumListClip::tapped() { Kurum_db::list_selected = bg_num; }

@@ -9,7 +9,7 @@ public:
     explicit KurumListClip(int index);
 
     // The row's height for the record at that index, known before the row is drawn.
-    static qreal heightFor(int index);
+    static qreal heightFor(int index, Measure how = Measure::Exact);
 
     TextLabel* name_txt = nullptr;
 

@@ -1,4 +1,5 @@
 #include "screens/list/ListRow.h"
+#include "component/ScrollList/TextEstimate.h"
 #include "platform/display/Asset.h"
 #include "platform/display/DataEvent.h"
 #include "platform/display/PointerEvent.h"
@@ -20,8 +21,11 @@ ListRow::ListRow(const QString& name, int index) : DisplayObject(name), bg_num(i
 
 qreal ListRow::rowWidth() { return Stage::current()->size().width() - 40 * GeneralSettings::scaleFactor; }
 
-qreal ListRow::labelHeight(const QString& text, qreal designSize, qreal width)
+qreal ListRow::labelHeight(const QString& text, qreal designSize, qreal width, Measure how)
 {
+    if (how == Measure::Estimate)
+        return TextEstimate::of(FontSettings::semiBoldFont, FontSettings::textSize(designSize), width)
+            .height(text.size());
     // One label for every measure, kept for the run: it never reaches the stage.
     static TextLabel* const measure = new TextLabel(QStringLiteral("measure_txt"));
     CreateTextField::action(measure, text, FontSettings::textSize(designSize), QStringLiteral("left"),

@@ -11,6 +11,11 @@ class TextLabel;
 class ListRow : public DisplayObject {
     Q_OBJECT
 public:
+    // How a row's height is had before the row is drawn: measured by laying its texts out, or
+    // guessed from their lengths (a long list places its rows by guesses and corrects each one
+    // it draws).
+    enum class Measure { Exact, Estimate };
+
     void initialize() { setVisible(true); }
     void disposeTemporarily() { setVisible(false); }
 
@@ -20,9 +25,9 @@ protected:
     ListRow(const QString& name, int index);
 
     static qreal rowWidth();
-    // The height addLabel's label of that text, design size and width takes, measured off the
-    // stage: a list places its rows by these before it draws any.
-    static qreal labelHeight(const QString& text, qreal designSize, qreal width);
+    // The height addLabel's label of that text, design size and width takes: measured off the
+    // stage, or guessed from the text's length.
+    static qreal labelHeight(const QString& text, qreal designSize, qreal width, Measure how = Measure::Exact);
     // A left-aligned semibold label that takes no taps; the size is a design size.
     TextLabel* addLabel(const QString& name, const QString& text, qreal designSize, const QColor& colour, qreal x,
                         qreal y, qreal width);

@@ -14,10 +14,12 @@ void MevzuatListClip::addedToStage()
     finish(heightFor(bg_num));
 }
 
-qreal MevzuatListClip::heightFor(int index)
+qreal MevzuatListClip::heightFor(int index, Measure how)
 {
     const qreal s = GeneralSettings::scaleFactor;
-    return 30 * s + labelHeight(Mevzuat_db::list_ar.value(index).title, 26, rowWidth() - 90 * s) + 30 * s;
+    const QString title =
+        index >= 0 && index < Mevzuat_db::list_ar.size() ? Mevzuat_db::list_ar.at(index).title : QString();
+    return 30 * s + labelHeight(title, 26, rowWidth() - 90 * s, how) + 30 * s;
 }
 
 void MevzuatListClip::sendUrl() { Links::open(Mevzuat_db::list_ar.value(bg_num).url); }

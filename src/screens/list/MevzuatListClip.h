@@ -8,7 +8,7 @@ public:
     explicit MevzuatListClip(int index);
 
     // The row's height for the record at that index, known before the row is drawn.
-    static qreal heightFor(int index);
+    static qreal heightFor(int index, Measure how = Measure::Exact);
 
     // Opens the document outside the app; a document without an address opens nothing.
     void sendUrl();

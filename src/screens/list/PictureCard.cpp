@@ -1,4 +1,5 @@
 #include "screens/list/PictureCard.h"
+#include "component/ScrollList/TextEstimate.h"
 #include "component/PictureArea/PictureArea.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
@@ -31,6 +32,23 @@ qreal PictureCard::cardWidth()
 }
 
 qreal PictureCard::pictureHeight() { return cardWidth() * 9 / 16; }
+
+qreal PictureCard::estimatedHeight(qsizetype thirdLength)
+{
+    const qreal s = GeneralSettings::scaleFactor;
+    const qreal p = pictureHeight();
+    const qreal textWidth = cardWidth() - 180 * s;
+    const auto line = [&](const QString& face, qreal size) {
+        return TextEstimate::of(face, FontSettings::textSize(size), textWidth).lineHeight();
+    };
+    const QString semi = FontSettings::semiBoldFont;
+    const QString regular = FontSettings::regularFont;
+    const qreal dayColumn = 20 * s + line(semi, 44) + 5 * s + line(semi, 38);
+    const qreal third = TextEstimate::of(regular, FontSettings::textSize(28), textWidth).height(thirdLength);
+    const qreal textColumn = 20 * s + line(semi, 30) + 5 * s + line(regular, 28) + 5 * s + third;
+    // The lower border line lies one pixel below the face.
+    return std::max(p + 130 * s, p + std::max(dayColumn, textColumn) + 20 * s) + 1;
+}
 
 PictureCard::Parts PictureCard::draw(DisplayObject* row, const Face& face)
 {

@@ -34,6 +34,10 @@ public:
     // Draws the card into the row and starts loading its picture.
     static Parts draw(DisplayObject* row, const Face& face);
 
+    // The height of a row draw makes, its lower border line included, for a third line that
+    // long: guessed from the faces' line heights, the third line's wrapping from its length.
+    static qreal estimatedHeight(qsizetype thirdLength);
+
     // The card's width and picture height on this screen, in pixels.
     static qreal cardWidth();
     static qreal pictureHeight();

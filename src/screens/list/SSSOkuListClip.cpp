@@ -1,4 +1,5 @@
 #include "screens/list/SSSOkuListClip.h"
+#include "component/ScrollList/TextEstimate.h"
 #include "data/SSS_db.h"
 #include "data/User_db.h"
 #include "platform/display/TextLabel.h"
@@ -45,16 +46,15 @@ qreal SSSOkuListClip::textWidthIn(bool own, qreal bubbleWidth)
     return own ? bubbleWidth - (OWN_TEXT_RIGHT + 10) * s : bubbleWidth - 20 * s;
 }
 
-qreal SSSOkuListClip::bubbleBottomFor(int index, qreal bubbleWidth, qreal nameLine, TextLabel& probe)
+qreal SSSOkuListClip::estimatedBubbleBottom(int index, qreal bubbleWidth, qreal nameLine)
 {
     if (index < 1 || index >= SSS_db::read_ar.size())
         return 0;
     const SSSReadRecord& entry = SSS_db::read_ar.at(index);
     const qreal s = GeneralSettings::scaleFactor;
-    CreateTextField::action(&probe, entry.msg, FontSettings::textSize(29), QStringLiteral("left"),
-                            FontSettings::regularFont, textWidthIn(isOwn(entry.senderId), bubbleWidth), 0, 0, 0,
-                            Qt::white);
-    return NAME_TOP * s + nameLine + probe.textHeight() + 2 * TEXT_PADDING * s;
+    const TextEstimate& text = TextEstimate::of(FontSettings::regularFont, FontSettings::textSize(29),
+                                                textWidthIn(isOwn(entry.senderId), bubbleWidth));
+    return NAME_TOP * s + nameLine + text.height(entry.msg.size()) + 2 * TEXT_PADDING * s;
 }
 
 void SSSOkuListClip::addedToStage()

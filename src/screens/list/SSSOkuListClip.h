@@ -26,9 +26,9 @@ public:
 
     // The bubble's foot in the clip's coordinates.
     qreal bubbleBottom() const;
-    // What bubbleBottom will be for entry index once drawn, measured with probe (a label any
-    // caller may reuse), so a list can place its bubbles before drawing them.
-    static qreal bubbleBottomFor(int index, qreal bubbleWidth, qreal nameLineHeight, TextLabel& probe);
+    // What bubbleBottom will be for entry index once drawn, guessed from the text's length, so a
+    // list can place its bubbles before drawing them.
+    static qreal estimatedBubbleBottom(int index, qreal bubbleWidth, qreal nameLineHeight);
 
     static inline const QColor OWN_FILL{0x87, 0xBB, 0x71};
     static inline const QColor OTHER_FILL{0x77, 0xA7, 0xD4};

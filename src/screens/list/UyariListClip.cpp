@@ -1,4 +1,5 @@
 #include "screens/list/UyariListClip.h"
+#include "component/ScrollList/TextEstimate.h"
 #include "data/Uyari_db.h"
 #include "platform/display/Asset.h"
 #include "platform/display/TextLabel.h"
@@ -29,6 +30,27 @@ Asset* UyariListClip::picture(const QString& assetName, const QString& name, con
     asset->setScale(GeneralSettings::scaleFactor);
     asset->setTint(tint);
     return asset;
+}
+
+qreal UyariListClip::estimatedHeight(int index, qreal width)
+{
+    if (index < 0 || index >= Uyari_db::list_ar.size())
+        return 0;
+    const UyariRecord& card = Uyari_db::list_ar.at(index);
+    const qreal s = GeneralSettings::scaleFactor;
+    const qreal pad = PADDING * s;
+    static const QSizeF belge = Asset(QStringLiteral("belgeIcon")).naturalSize();
+    static const QSizeF clock = Asset(QStringLiteral("saatIcon")).naturalSize();
+    static const QSizeF alarm = Asset(QStringLiteral("alarmIcon")).naturalSize();
+    const qreal nameX = pad + belge.width() * s + GAP * s;
+    const qreal name = TextEstimate::of(FontSettings::semiBoldFont, FontSettings::textSize(26), width - pad - nameX)
+                           .height(card.name.size());
+    const qreal firstTop = pad + qMax(belge.height() * s, name) + GAP * s;
+    const qreal dateLine = TextEstimate::of(FontSettings::regularFont, FontSettings::textSize(24), width).lineHeight();
+    const qreal line = qMax(clock.height() * s, dateLine);
+    const qreal alertLine = TextEstimate::of(FontSettings::semiBoldFont, FontSettings::textSize(24), width).lineHeight();
+    const qreal alert = firstTop + alarm.height() * s + 5 * s + alertLine;
+    return qMax(firstTop + 2 * line + GAP * s, alert) + pad;
 }
 
 void UyariListClip::addedToStage()

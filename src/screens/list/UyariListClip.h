@@ -19,6 +19,8 @@ public:
     void disposeTemporarily();
 
     qreal cardHeight() const { return m_height; }
+    // The card's height for the record at that index, guessed before it is drawn.
+    static qreal estimatedHeight(int index, qreal width);
 
     // The blink: held opaque for the first step, then faded out and back in, each this long, without end.
     static constexpr qreal BLINK_STEP_MS = 500;

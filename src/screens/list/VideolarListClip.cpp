@@ -17,11 +17,14 @@ void VideolarListClip::addedToStage()
     finish(heightFor(bg_num));
 }
 
-qreal VideolarListClip::heightFor(int index)
+qreal VideolarListClip::heightFor(int index, Measure how)
 {
     const qreal s = GeneralSettings::scaleFactor;
-    const VideoRecord video = Videolar_db::list_ar.value(index);
-    return labelHeight(video.title, 26, rowWidth() - 90 * s) + labelHeight(video.date, 24, rowWidth() - 90 * s) + 80 * s;
+    static const VideoRecord none;
+    const VideoRecord& video =
+        index >= 0 && index < Videolar_db::list_ar.size() ? Videolar_db::list_ar.at(index) : none;
+    return labelHeight(video.title, 26, rowWidth() - 90 * s, how)
+        + labelHeight(video.date, 24, rowWidth() - 90 * s, how) + 80 * s;
 }
 
 void VideolarListClip::sendUrl() { Links::open(Videolar_db::list_ar.value(bg_num).url); }
