@@ -490,8 +490,8 @@ void StartProject::uygulamadanCikisSoru()
     const QPointer<StartProject> self(this);
     Dialogs::confirm(
         Dialogs::WARNING_TITLE, QUIT_MESSAGE, QUIT_YES, QUIT_NO,
-        [self](const QString& label) {
-            if (self && label == QUIT_YES)
+        [self](Dialogs::Answer answer) {
+            if (self && answer == Dialogs::Answer::Yes)
                 self->uygulamadanCikisYap();
         },
         Dialogs::WithoutDialogs::DoNothing);

@@ -17,16 +17,6 @@ namespace {
 using Fields = QList<QPair<QString, QString>>;
 const QString MEMBER = QStringLiteral("10000000146");
 
-std::unique_ptr<DemoService> demoService()
-{
-    DemoData data;
-    if (!data.load(DemoData::defaultDir()))
-        qFatal("demo data missing");
-    auto service = std::make_unique<DemoService>(std::move(data));
-    service->setLogging(false);
-    return service;
-}
-
 }  // namespace
 
 class TestDemoCoursesEvents : public QObject {

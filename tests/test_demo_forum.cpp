@@ -11,16 +11,6 @@
 namespace {
 const QString MEMBER = QStringLiteral("10000000146");
 
-std::unique_ptr<DemoService> makeService()
-{
-    DemoData data;
-    if (!data.load(DemoData::defaultDir()))
-        return nullptr;
-    auto service = std::make_unique<DemoService>(std::move(data));
-    service->setLogging(false);
-    return service;
-}
-
 QStringList records(const QString& reply) { return reply.split('|', Qt::SkipEmptyParts); }
 }  // namespace
 
@@ -38,7 +28,7 @@ private slots:
 
 void TestDemoForum::topicsAndThreads()
 {
-    auto service = makeService();
+    auto service = demoService();
     QVERIFY(service);
     QCOMPARE(ask(*service, {{"do", "forum"}, {"identid", "99999999999"}}), QString());
 
@@ -93,7 +83,7 @@ void TestDemoForum::sendsAreAcceptedButNotListed()
     QFETCH(QString, sender);
     QFETCH(QString, replyId);
     QFETCH(QString, reply);
-    auto service = makeService();
+    auto service = demoService();
     QVERIFY(service);
     const QString topicsBefore = ask(*service, {{"do", "forum"}, {"identid", MEMBER}});
     const QString threadBefore = ask(*service, {{"do", "forumread"}, {"msgid", "106"}});
@@ -117,7 +107,7 @@ void TestDemoForum::suggestions()
 {
     QFETCH(QString, sender);
     QFETCH(QString, reply);
-    auto service = makeService();
+    auto service = demoService();
     QVERIFY(service);
     QCOMPARE(ask(*service, {{"do", "helpmsg"}, {"sdr", sender}, {"title", ""}, {"msg", "Öneri"}}), reply);
 }
@@ -144,7 +134,7 @@ void TestDemoForum::postsBeyondTheBoundPushOutTheOldest()
     constexpr int perMember = DemoData::POSTS_PER_MEMBER;
     constexpr int inTotal = DemoData::POSTS_IN_TOTAL;
     static_assert(inTotal >= perMember && inTotal - perMember <= perMember);
-    auto service = makeService();
+    auto service = demoService();
     QVERIFY(service);
     const auto post = [&](const QString& sender, const QString& text) {
         QList<QPair<QString, QString>> fields{{"do", operation}, {"sdr", sender}, {"sdrn", "Üye"}, {"title", "Konu"},

@@ -11,16 +11,6 @@
 namespace {
 const QString MEMBER = QStringLiteral("10000000146");
 
-std::unique_ptr<DemoService> startService()
-{
-    DemoData data;
-    if (!data.load(DemoData::defaultDir()))
-        return nullptr;
-    auto service = std::make_unique<DemoService>(std::move(data));
-    service->setLogging(false);
-    return service;
-}
-
 QString inbox(DemoService& service, const QString& office)
 {
     return ask(service, {{"do", "inbox"}, {"identid", MEMBER}, {"inbox", office}});
@@ -63,7 +53,7 @@ void TestDemoMessages::conversationsWithEachOffice()
     QFETCH(QString, office);
     QFETCH(QStringList, ids);
     QFETCH(QStringList, flags);
-    auto service = startService();
+    auto service = demoService();
     QVERIFY(service);
     Inbox_db::reset();
     Inbox_db::readConversations(inbox(*service, office), MEMBER);
@@ -81,7 +71,7 @@ void TestDemoMessages::conversationsWithEachOffice()
 
 void TestDemoMessages::threadInTheAppsLayoutsMarksItRead()
 {
-    auto service = startService();
+    auto service = demoService();
     QVERIFY(service);
     QCOMPARE(ask(*service, {{"do", "checkinbox"}, {"identid", MEMBER}}), QString("7~2|6~1"));
 
@@ -127,14 +117,14 @@ void TestDemoMessages::sending()
     QFETCH(QString, office);
     QFETCH(QString, replyId);
     QFETCH(QString, code);
-    auto service = startService();
+    auto service = demoService();
     QVERIFY(service);
     QCOMPARE(send(*service, sender, office, replyId), code);
 }
 
 void TestDemoMessages::newMessageAndAnswerAreListed()
 {
-    auto service = startService();
+    auto service = demoService();
     QVERIFY(service);
     QCOMPARE(send(*service, MEMBER, "4", "0", "İlk mesajım"), QString("r=s"));
     Inbox_db::reset();
@@ -171,7 +161,7 @@ void TestDemoMessages::messagesBeyondTheBoundAreRefused()
 {
     QFETCH(QString, office);
     QFETCH(QString, replyId);
-    auto service = startService();
+    auto service = demoService();
     QVERIFY(service);
     const qsizetype fromTheFile = service->data().table("messages").size();
     const QString big(2000, QLatin1Char('x'));

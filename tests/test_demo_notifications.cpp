@@ -9,16 +9,6 @@
 namespace {
 const QString MEMBER = QStringLiteral("10000000146");
 
-std::unique_ptr<DemoService> startService()
-{
-    DemoData data;
-    if (!data.load(DemoData::defaultDir()))
-        return nullptr;
-    auto service = std::make_unique<DemoService>(std::move(data));
-    service->setLogging(false);
-    return service;
-}
-
 }  // namespace
 
 class TestDemoNotifications : public QObject {
@@ -31,7 +21,7 @@ private slots:
 
 void TestDemoNotifications::theMembersNotices()
 {
-    auto service = startService();
+    auto service = demoService();
     QVERIFY(service);
     const QStringList notices =
         ask(*service, {{"do", "notification"}, {"identid", MEMBER}, {"group", "Elektrik"}}).split('|');
@@ -64,7 +54,7 @@ void TestDemoNotifications::theMembersNotices()
 
 void TestDemoNotifications::askingMarksThemSeen()
 {
-    auto service = startService();
+    auto service = demoService();
     QVERIFY(service);
     const auto count = [&] {
         return ask(*service, {{"do", "checknotification"}, {"identid", MEMBER}, {"group", "Elektrik"}});
@@ -76,7 +66,7 @@ void TestDemoNotifications::askingMarksThemSeen()
 
 void TestDemoNotifications::otherGroups()
 {
-    auto service = startService();
+    auto service = demoService();
     QVERIFY(service);
     const QString elektrik = ask(*service, {{"do", "notification"}, {"identid", MEMBER}, {"group", "Elektrik"}});
     const QString makine = ask(*service, {{"do", "notification"}, {"identid", MEMBER}, {"group", "Makine"}});

@@ -3,21 +3,12 @@
 #include "DemoData.h"
 #include "DemoService.h"
 #include "net/service/ServiceReply.h"
+#include "support/DemoAsk.h"
 #include <QtTest>
 #include <memory>
 
 namespace {
 const QString MEMBER = QStringLiteral("10000000146");
-
-std::unique_ptr<DemoService> startService()
-{
-    DemoData data;
-    if (!data.load(DemoData::defaultDir()))
-        return nullptr;
-    auto service = std::make_unique<DemoService>(std::move(data));
-    service->setLogging(false);
-    return service;
-}
 
 QList<ReplyRecord> records(DemoService& service, const QList<QPair<QString, QString>>& fields)
 {
@@ -37,7 +28,7 @@ private slots:
 
 void TestDemoReference::jobAds()
 {
-    auto service = startService();
+    auto service = demoService();
     QVERIFY(service);
     const QList<ReplyRecord> ads = records(*service, {{"do", "joblist2"}, {"identid", MEMBER}, {"v", "1.0.0"}});
     QVERIFY(ads.size() >= 12);
@@ -57,7 +48,7 @@ void TestDemoReference::jobAds()
 
 void TestDemoReference::institutions()
 {
-    auto service = startService();
+    auto service = demoService();
     QVERIFY(service);
     const QList<ReplyRecord> all = records(*service, {{"do", "foundations"}});
     QVERIFY(all.size() >= 12);
@@ -72,7 +63,7 @@ void TestDemoReference::institutions()
 
 void TestDemoReference::documentsAndVideos()
 {
-    auto service = startService();
+    auto service = demoService();
     QVERIFY(service);
     QVERIFY(records(*service, {{"do", "mevzuat"}}).size() >= 3);
 
@@ -110,7 +101,7 @@ void TestDemoReference::jobStatusReachesTheNextProfile()
     QFETCH(QString, st);
     QFETCH(QString, reply);
     QFETCH(QString, profileStatus);
-    auto service = startService();
+    auto service = demoService();
     QVERIFY(service);
     QCOMPARE(service->answer(DemoRequest({{"do", "chjobst"}, {"identid", identid}, {"st", st}})), reply);
     const QString profile =

@@ -19,13 +19,10 @@ namespace {
 const QString MEMBER = QStringLiteral("10000000146");
 const QString PASSWORD = QStringLiteral("demo1234");
 
+// The demo service listening on a free loopback port.
 std::unique_ptr<DemoService> startService()
 {
-    DemoData data;
-    if (!data.load(DemoData::defaultDir()))
-        return nullptr;
-    auto service = std::make_unique<DemoService>(std::move(data));
-    service->setLogging(false);
+    auto service = demoService();
     if (!service->listen(0))
         return nullptr;
     return service;

@@ -1,8 +1,7 @@
 // The demo service's membership operations, asked directly: the codes each answers from the demo
 // data, and how sign-up, activation, password change and profile-update requests change that
 // data for the requests that follow.
-#include "DemoData.h"
-#include "DemoService.h"
+#include "support/DemoAsk.h"
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QtTest>
@@ -10,18 +9,6 @@
 
 namespace {
 using Fields = QList<QPair<QString, QString>>;
-
-std::unique_ptr<DemoService> demoService()
-{
-    DemoData data;
-    if (!data.load(DemoData::defaultDir()))
-        qFatal("demo data missing");
-    auto service = std::make_unique<DemoService>(std::move(data));
-    service->setLogging(false);
-    return service;
-}
-
-QString ask(DemoService& service, const Fields& fields) { return service.answer(DemoRequest(fields)); }
 
 Fields signUp(const QString& identId, const QString& email, const QString& password = QStringLiteral("abcd1"))
 {

@@ -11,11 +11,13 @@
 #include "platform/display/TextLabel.h"
 #include "settings/ColorSettings.h"
 #include "settings/GeneralSettings.h"
+#include "support/Tap.h"
 #include "support/TestPlatform.h"
+#include "utils/ScreenFrame.h"
 #include <QtTest>
 
-// The wait overlay, the background, the check box, the page dots and the underline: what they
-// show, where, and what they let through.
+// The wait overlay, the background, the check box, the page dots, the underline and the taps bound
+// to elements: what they show, where, and what they let through.
 class TestKitControls : public QObject {
     Q_OBJECT
 private slots:
@@ -36,6 +38,9 @@ private slots:
     void pageIndicatorEdges();
     void underlineIsTwoRawPixels_data();
     void underlineIsTwoRawPixels();
+    void tapReachesTheTopmostBinding_data();
+    void tapReachesTheTopmostBinding();
+    void tapBindingFollowsItsElement();
 
 private:
     void makeStage(const QSize& size, double scale);
@@ -360,6 +365,96 @@ void TestKitControls::underlineIsTwoRawPixels()
     QCOMPARE(image.pixel(x, 300 + height) & 0xFFFFFF, 0xFFFFFFu);
     QCOMPARE(image.pixel(int(box->x()), 300 + height - 1) & 0xFFFFFF, line);
     QCOMPARE(image.pixel(int(box->x()) + width - 1, 300 + height - 1) & 0xFFFFFF, line);
+}
+
+void TestKitControls::tapReachesTheTopmostBinding_data()
+{
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("the back area") << QPointF(10, 50) << QStringList{"back"};
+    QTest::newRow("the title over the bar") << QPointF(320, 50) << QStringList{};
+    QTest::newRow("the box, told where") << QPointF(100, 250) << QStringList{"parola_bg at 100"};
+    QTest::newRow("the eye over the box") << QPointF(570, 250) << QStringList{"showPassIcon"};
+    QTest::newRow("a label over the box passes the tap") << QPointF(320, 240) << QStringList{"parola_bg at 320"};
+    QTest::newRow("a hidden button over the box takes nothing") << QPointF(240, 250)
+                                                                << QStringList{"parola_bg at 240"};
+    QTest::newRow("a button's own label") << QPointF(320, 445) << QStringList{"giris_btn"};
+    QTest::newRow("a child taking taps takes its own") << QPointF(550, 660) << QStringList{"sil_btn"};
+    QTest::newRow("the row around it") << QPointF(100, 660) << QStringList{"row_mc"};
+    QTest::newRow("the page without a binding") << QPointF(320, 1000) << QStringList{};
+}
+
+// A page built as the screens build theirs: each tap target bound where it is made, and only the
+// one the finger hits acts.
+void TestKitControls::tapReachesTheTopmostBinding()
+{
+    QFETCH(QPointF, at);
+    QFETCH(QStringList, heard);
+    makeStage(QSize(640, 1136), 1);
+    auto* page = new DisplayObject("page");
+    page->graphics().fillRect(QRectF(0, 0, 640, 1136), Qt::white);
+    stage->root()->addChild(page);
+    QStringList seen;
+    const auto hear = [&seen](const QString& what) { return [&seen, what] { seen << what; }; };
+    const auto box = [page](const QString& name, const QRectF& rect) {
+        auto* element = new DisplayObject(name);
+        element->graphics().fillRect(QRectF(QPointF(0, 0), rect.size()), Qt::gray);
+        element->setPos(rect.topLeft());
+        page->addChild(element);
+        return element;
+    };
+
+    QVERIFY(ScreenFrame::titleBar(page, "Başlık", hear("back")));
+    DisplayObject* parola = box("parola_bg", QRectF(20, 200, 600, 100));
+    parola->onTapAt([&seen](const QPointF& where) { seen << QStringLiteral("parola_bg at %1").arg(where.x()); });
+    auto* forgot = new TextLabel("forgot_txt");
+    forgot->setText("Unuttunuz mu?");
+    forgot->setBoxWidth(180);
+    forgot->setPos(300, 220);
+    forgot->setTapEnabled(false);
+    page->addChild(forgot);
+    box("showPassIcon", QRectF(540, 220, 60, 60))->onTap(hear("showPassIcon"));
+    DisplayObject* hidden = box("hidden_btn", QRectF(200, 210, 80, 80));
+    hidden->onTap(hear("hidden_btn"));
+    hidden->setVisible(false);
+    ScreenFrame::button(page, "giris_btn", QRectF(20, 400, 600, 90), Qt::blue, "Giriş Yapın", 28)
+        ->onTap(hear("giris_btn"));
+    DisplayObject* row = box("row_mc", QRectF(0, 600, 640, 120));
+    row->onTap(hear("row_mc"));
+    auto* sil = new DisplayObject("sil_btn");
+    sil->graphics().fillRect(QRectF(500, 20, 100, 80), Qt::red);
+    sil->onTap(hear("sil_btn"));
+    row->addChild(sil);
+
+    Tap::at(at);
+    QCOMPARE(seen, heard);
+}
+
+void TestKitControls::tapBindingFollowsItsElement()
+{
+    makeStage(QSize(640, 1136), 1);
+    auto* page = new DisplayObject("page");
+    stage->root()->addChild(page);
+    QVERIFY(!ScreenFrame::titleBar(page, "Başlık"));
+    QVERIFY(!page->findByName("back_btn"));
+    DisplayObject* button = ScreenFrame::button(page, "gonder_btn", QRectF(0, 0, 200, 90), Qt::blue, "Gönder", 28);
+    QStringList seen;
+    button->onTap([&seen] { seen << "first"; });
+    button->onTap([&seen] { seen << "second"; });
+    Tap::on("gonder_btn");
+    QCOMPARE(seen, QStringList{"second"});
+
+    button->setVisible(false);
+    Tap::at(QPointF(100, 45));
+    button->setVisible(true);
+    Tap::at(QPointF(100, 45));
+    QCOMPARE(seen, (QStringList{"second", "second"}));
+
+    // A press that the finger takes off elsewhere is no tap.
+    Tap::drag(QPointF(100, 45), QPointF(100, 400));
+    button->onTap({});
+    Tap::on("gonder_btn");
+    QCOMPARE(seen, (QStringList{"second", "second"}));
 }
 
 QTEST_MAIN(TestKitControls)

@@ -25,7 +25,8 @@ void ActivationCode::drawGame()
     m_posta->placeholder()->setName(QStringLiteral("posta_txt"));
 
     const qreal buttonTop = postaBox.bottom() + scaled(40);
-    addSendButton(QStringLiteral("giris_btn"), buttonTop, QStringLiteral("Tekrar Gönder"), ColorSettings::button_blue);
+    addSendButton(QStringLiteral("giris_btn"), buttonTop, QStringLiteral("Tekrar Gönder"), ColorSettings::button_blue)
+        ->onTap([this] { gonderClick(); });
     addHint(QStringLiteral("Aktivasyon kodu gereksiz posta kutusuna düşmüş olabilir.\n\nLütfen tüm "
                            "postalarınızı kontrol ettiğinizden emin olunuz."),
             buttonTop + buttonHeight() + scaled(30));
@@ -44,12 +45,6 @@ void ActivationCode::stageTextLoader()
     posta.keyboard = NativeTextField::Keyboard::Email;
     posta.restrict.clear();
     m_posta->setUp(posta);
-}
-
-void ActivationCode::touchBegan(const QString& name)
-{
-    if (name == QLatin1String("giris_btn"))
-        gonderClick();
 }
 
 void ActivationCode::gonderClick()

@@ -15,7 +15,6 @@ public:
 private:
     void drawGame() override;
     void stageTextLoader() override;
-    void touchBegan(const QString& name) override;
     void gonderClick();
     AfterReply gonderReply(const QString& reply);
 

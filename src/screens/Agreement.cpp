@@ -34,7 +34,6 @@ QString Agreement::sozlesme()
 void Agreement::addedToStage()
 {
     drawGame();
-    ScreenFrame::routeTaps(this, [this](const QString& name) { touchBegan(name); });
 }
 
 void Agreement::drawGame()
@@ -59,7 +58,8 @@ void Agreement::drawGame()
     ScreenFrame::button(this, QStringLiteral("sozlesme_btn"),
                         QRectF((screen.width() - buttonWidth) / 2, screen.height() - scaled(30) - buttonHeight,
                                buttonWidth, buttonHeight),
-                        ColorSettings::button_blue, QStringLiteral("Sözleşmeyi Okudum"), textSize(28));
+                        ColorSettings::button_blue, QStringLiteral("Sözleşmeyi Okudum"), textSize(28))
+        ->onTap([this] { backClick(); });
 }
 
 void Agreement::initialize()
@@ -95,10 +95,4 @@ void Agreement::scrolListGuncelle()
         return;
     }
     m_scroll->listeyiGuncelle(container, false, m_contentHeight);
-}
-
-void Agreement::touchBegan(const QString& name)
-{
-    if (name == QLatin1String("sozlesme_btn"))
-        backClick();
 }

@@ -30,7 +30,6 @@ protected:
 
 private:
     void drawGame();
-    void touchBegan(const QString& name);
 
     ScrollList* m_scroll = nullptr;
     qreal m_contentHeight = 0;

@@ -12,7 +12,6 @@
 #include "net/service/PhpData.h"
 #include "platform/display/Asset.h"
 #include "platform/display/DataEvent.h"
-#include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
 #include "screens/MenuList.h"
 #include "settings/GeneralSettings.h"
@@ -40,7 +39,6 @@ AnaSayfa::AnaSayfa() : ServiceScreen(QStringLiteral("AnaSayfa")) {}
 void AnaSayfa::addedToStage()
 {
     drawGame();
-    addEventListener(PointerEvent::CLICK, [this](Event& e) { touchBegan(e); });
 }
 
 void AnaSayfa::drawGame()
@@ -56,7 +54,7 @@ void AnaSayfa::drawGame()
     m_menuList->addEventListener(DataEvent::DATA,
                                  [this](Event& e) { menuClick(static_cast<DataEvent&>(e).text()); });
 
-    ScreenFrame::titleBar(this, QStringLiteral("ZUK Veskar"), false);
+    ScreenFrame::titleBar(this, QStringLiteral("ZUK Veskar"));
 
     auto* help = new Asset(QStringLiteral("helpIcon"), QStringLiteral("helpIcon"));
     help->setTapEnabled(false);
@@ -64,6 +62,7 @@ void AnaSayfa::drawGame()
     help->setPos(30 * s, (bar - help->height()) / 2);
     auto* helpArea = new DisplayObject(QStringLiteral("help_btn"));
     helpArea->graphics().fillRect(QRectF(0, 0, help->x() + help->width() + 30 * s, bar), Qt::black, 0.0);
+    helpArea->onTap([this] { NavigationEvent::send(this, NavigationId::MenuHelp_Start); });
     addChild(helpArea);
     addChild(help);
 
@@ -74,6 +73,7 @@ void AnaSayfa::drawGame()
     auto* settingsArea = new DisplayObject(QStringLiteral("ayarlar_btn"));
     settingsArea->graphics().fillRect(QRectF(0, 0, settings->width() + 80 * s, bar), Qt::black, 0.0);
     settingsArea->setX(settings->x() - 40 * s);
+    settingsArea->onTap([this] { NavigationEvent::send(this, NavigationId::MenuHesabim_Start); });
     addChild(settingsArea);
     addChild(settings);
 }
@@ -98,17 +98,6 @@ void AnaSayfa::chainRequest(const PhpData::Pairs& pairs, std::function<void(cons
     // The chain and the counts after a push belong to this login: every reply still acts, and
     // the last write wins, until the member logs out or another one logs in.
     PhpData::request(login().receiver(), pairs, std::move(loaded), std::move(failed));
-}
-
-void AnaSayfa::touchBegan(Event& e)
-{
-    auto* target = dynamic_cast<DisplayObject*>(e.target());
-    if (!target)
-        return;
-    if (target->name() == QLatin1String("help_btn"))
-        NavigationEvent::send(this, NavigationId::MenuHelp_Start);
-    else if (target->name() == QLatin1String("ayarlar_btn"))
-        NavigationEvent::send(this, NavigationId::MenuHesabim_Start);
 }
 
 void AnaSayfa::menuClick(const QString& entryId)

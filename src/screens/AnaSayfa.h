@@ -2,7 +2,6 @@
 #include "net/service/PhpData.h"
 #include "screens/ServiceScreen.h"
 
-class Event;
 class MenuList;
 
 // The home page: the title bar with the help and settings areas, and the service grid with its
@@ -25,7 +24,6 @@ protected:
 
 private:
     void drawGame();
-    void touchBegan(Event& e);
     void menuClick(const QString& entryId);
 
     void profileService();

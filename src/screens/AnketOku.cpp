@@ -25,10 +25,6 @@ AnketOku::~AnketOku() = default;
 void AnketOku::addedToStage()
 {
     drawGame();
-    ScreenFrame::routeTaps(this, [this](const QString& name) {
-        if (name == QLatin1String("back_btn"))
-            backClick();
-    });
 }
 
 void AnketOku::drawGame()
@@ -57,7 +53,7 @@ void AnketOku::drawGame()
     addChild(m_dots);
 
     // A question too tall for its room runs up over the name; the bar stays above it.
-    ScreenFrame::titleBar(this, TITLE, true);
+    ScreenFrame::titleBar(this, TITLE, [this] { backClick(); });
     placeName();
 }
 

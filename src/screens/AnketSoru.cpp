@@ -55,7 +55,6 @@ AnketSoru::~AnketSoru() = default;
 void AnketSoru::addedToStage()
 {
     drawGame();
-    ScreenFrame::routeTaps(this, [this](const QString& name) { touchBegan(name); });
 }
 
 void AnketSoru::drawGame()
@@ -81,6 +80,7 @@ void AnketSoru::drawGame()
     // The bands lie under everything: a tap on a mark or a text reaches its band.
     for (const QString& letter : LETTERS) {
         auto* band = new DisplayObject(letter + QStringLiteral("_btn"));
+        band->onTap([this, option = int(bands.size())] { cevapClick(option); });
         addChild(band);
         bands << band;
     }
@@ -107,8 +107,10 @@ void AnketSoru::drawGame()
     const QRectF half(scaled(20), 0, width / 2 - scaled(30), scaled(BUTTON_HEIGHT));
     prev_btn = ScreenFrame::button(this, QStringLiteral("prev_btn"), half, ColorSettings::button_red, ONCEKI,
                                    FontSettings::textSize(28), FontSettings::regularFont);
+    prev_btn->onTap([this] { report(PREV); });
     next_btn = ScreenFrame::button(this, QStringLiteral("next_btn"), half, ColorSettings::button_blue, DEVAM,
                                    FontSettings::textSize(28), FontSettings::regularFont);
+    next_btn->onTap([this] { m_finishing ? anketiBitir() : report(NEXT); });
     const auto icon = [this](const QString& name) {
         auto* asset = new Asset(name);
         asset->setTapEnabled(false);
@@ -120,18 +122,6 @@ void AnketSoru::drawGame()
     nextIcon = icon(QStringLiteral("nextIcon"));
     finishIcon = icon(QStringLiteral("finishIcon"));
     hideButtons();
-}
-
-void AnketSoru::touchBegan(const QString& name)
-{
-    for (int i = 0; i < 4; ++i) {
-        if (name == bands[i]->name())
-            cevapClick(i);
-    }
-    if (name == QLatin1String("prev_btn"))
-        report(PREV);
-    else if (name == QLatin1String("next_btn"))
-        m_finishing ? anketiBitir() : report(NEXT);
 }
 
 void AnketSoru::report(const QString& text)

@@ -60,7 +60,6 @@ protected:
 
 private:
     void drawGame();
-    void touchBegan(const QString& name);
     void updateData();
     void layOut();
     void resetOptions();

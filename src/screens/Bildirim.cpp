@@ -51,16 +51,9 @@ void Bildirim::drawTitleBarParts()
     auto* settingsArea = new DisplayObject(QStringLiteral("ayarlar_btn"));
     settingsArea->graphics().fillRect(QRectF(0, 0, settings->width() + 60 * s, bar), Qt::black, 0.0);
     settingsArea->setX(settings->x() - 30 * s);
+    settingsArea->onTap([this] { NavigationEvent::send(this, NavigationId::BildirimAyarStart); });
     addChild(settingsArea);
     addChild(settings);
-}
-
-void Bildirim::onTap(const QString& name)
-{
-    if (name == QLatin1String("back_btn"))
-        backClick();
-    else if (name == QLatin1String("ayarlar_btn"))
-        NavigationEvent::send(this, NavigationId::BildirimAyarStart);
 }
 
 PhpData::Pairs Bildirim::request() const

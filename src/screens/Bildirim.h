@@ -21,7 +21,6 @@ public:
 
 protected:
     void drawTitleBarParts() override;
-    void onTap(const QString& name) override;
     PhpData::Pairs request() const override;
     bool readReply(const QString& reply) override;
     void showRows() override;

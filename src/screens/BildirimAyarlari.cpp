@@ -17,11 +17,7 @@ void BildirimAyarlari::addedToStage()
     m_list = new BildirimAyarlariList();
     m_list->setVisible(false);
     addChild(m_list);
-    ScreenFrame::titleBar(this, QStringLiteral("Bildirim Ayarları"), true);
-    ScreenFrame::routeTaps(this, [this](const QString& name) {
-        if (name == QLatin1String("back_btn"))
-            backClick();
-    });
+    ScreenFrame::titleBar(this, QStringLiteral("Bildirim Ayarları"), [this] { backClick(); });
 }
 
 void BildirimAyarlari::open(const QString& origin)

@@ -26,12 +26,12 @@ void CardListScreen::addView(ListView* list, const QString& title, const QString
 void CardListScreen::addedToStage()
 {
     graphics().fillRect(QRectF(QPointF(0, 0), Stage::current()->size()), QColor(0xDC, 0xDE, 0xE3));
-    ScreenFrame::titleBar(this, m_views.value(0).title);
+    ScreenFrame::titleBar(this, m_views.value(0).title, [this] { backClick(); });
     title_txt = static_cast<TextLabel*>(childByName(QStringLiteral("title_txt")));
     talep_btn = footButton(QStringLiteral("talep_btn"), m_requestLabel);
+    talep_btn->onTap([this] { NavigationEvent::send(this, m_requestId); });
     load_mc = new Spinner(this, Spinner::belowTitleBar());
     empty_mc = new EmptyState(this, Spinner::belowTitleBar());
-    ScreenFrame::routeTaps(this, [this](const QString& name) { onTap(name); });
 }
 
 DisplayObject* CardListScreen::footButton(const QString& name, const QString& label)
@@ -40,14 +40,6 @@ DisplayObject* CardListScreen::footButton(const QString& name, const QString& la
     const QSizeF screen = Stage::current()->size();
     return ScreenFrame::button(this, name, QRectF(20 * s, screen.height() - 110 * s, screen.width() - 40 * s, 90 * s),
                                ColorSettings::button_blue, label, FontSettings::textSize(28));
-}
-
-void CardListScreen::onTap(const QString& name)
-{
-    if (name == QLatin1String("back_btn"))
-        backClick();
-    else if (name == QLatin1String("talep_btn"))
-        NavigationEvent::send(this, m_requestId);
 }
 
 void CardListScreen::disposeTemporarily()

@@ -38,12 +38,11 @@ protected:
     // stage. Views are numbered from 0 in the order they are added; the screen starts in view 0.
     void addView(ListView* list, const QString& title, const QString& emptyText);
 
+    // The frame: the title bar, whose back arrow steps back, and the request button, which asks the
+    // shell for the request form; a list adds its own parts after.
     void addedToStage() override;
     // A blue button across the foot, where the request button stands.
     DisplayObject* footButton(const QString& name, const QString& label);
-    // A tap on the screen, by the name of what was hit: the back arrow steps back, the request
-    // button asks the shell for the request form.
-    virtual void onTap(const QString& name);
 
     // Puts the view in the loading state and asks for its records with the request's owner;
     // `read` replaces the view's holder with the reply's records and says whether there is one.

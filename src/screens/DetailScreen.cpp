@@ -13,11 +13,7 @@ DetailScreen::DetailScreen(const QString& name, const QString& title, DetailList
 void DetailScreen::addedToStage()
 {
     graphics().fillRect(QRectF(QPointF(0, 0), Stage::current()->size()), Qt::white);
-    ScreenFrame::titleBar(this, m_title);
-    ScreenFrame::routeTaps(this, [this](const QString& name) {
-        if (name == QLatin1String("back_btn"))
-            backClick();
-    });
+    ScreenFrame::titleBar(this, m_title, [this] { backClick(); });
 }
 
 void DetailScreen::initialize()

@@ -24,15 +24,8 @@ void Etkinlik::addedToStage()
 {
     CardListScreen::addedToStage();
     gecmis_btn = footButton(QStringLiteral("gecmis_btn"), PAST_TITLE);
+    gecmis_btn->onTap([this] { gecmisService(); });
     gecmis_btn->setVisible(false);
-}
-
-void Etkinlik::onTap(const QString& name)
-{
-    if (name == QLatin1String("gecmis_btn"))
-        gecmisService();
-    else
-        CardListScreen::onTap(name);
 }
 
 void Etkinlik::listClick(const QString& text)

@@ -38,7 +38,6 @@ public:
 
 protected:
     void addedToStage() override;
-    void onTap(const QString& name) override;
     void render() override;
 
 private:

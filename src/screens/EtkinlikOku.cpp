@@ -25,6 +25,7 @@ void EtkinlikOku::addedToStage()
     auto* share = new DisplayObject(QStringLiteral("share_btn"));
     share->graphics().fillRect(QRectF(0, 0, 110 * s, bar), Qt::black, 0.0);
     share->setX(screen.width() - 110 * s);
+    share->onTap([this] { paylasClick(); });
     addChild(share);
     auto* shareIcon = new Asset(QStringLiteral("shareIcon"), QStringLiteral("shareIcon"));
     shareIcon->setTapEnabled(false);
@@ -32,14 +33,6 @@ void EtkinlikOku::addedToStage()
     const DisplayObject* back = findByName(QStringLiteral("backIcon"));
     shareIcon->setPos(screen.width() - 20 * s - shareIcon->width(), back ? back->y() : (bar - shareIcon->height()) / 2);
     addChild(shareIcon);
-}
-
-void EtkinlikOku::onTap(const QString& name)
-{
-    if (name == QLatin1String("share_btn"))
-        paylasClick();
-    else
-        PictureDetailScreen::onTap(name);
 }
 
 bool EtkinlikOku::takeRecord()

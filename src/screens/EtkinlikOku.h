@@ -26,7 +26,6 @@ public:
 
 protected:
     void addedToStage() override;
-    void onTap(const QString& name) override;
     bool takeRecord() override;
     PhpData::Pairs statusRequest() const override;
     void readStatus(const QString& reply) override;

@@ -25,20 +25,13 @@ void FetchedListScreen::addedToStage()
 {
     const auto scaled = GeneralSettings::scaled;
     graphics().fillRect(QRectF(QPointF(0, 0), Stage::current()->size()), Qt::white);
-    ScreenFrame::titleBar(this, m_title);
+    ScreenFrame::titleBar(this, m_title, [this] { backClick(); });
     drawTitleBarParts();
     if (m_options.spinner)
         load_mc = new Spinner(this, Spinner::belowTitleBar());
     empty_mc = new EmptyState(this, scaled(ScreenFrame::TITLE_BAR_HEIGHT + m_options.emptyIconGap));
     empty_mc->alert_txt->setY(empty_mc->alertIcon->y() + empty_mc->alertIcon->height()
                               + scaled(m_options.emptyTextGap));
-    ScreenFrame::routeTaps(this, [this](const QString& name) { onTap(name); });
-}
-
-void FetchedListScreen::onTap(const QString& name)
-{
-    if (name == QLatin1String("back_btn"))
-        backClick();
 }
 
 void FetchedListScreen::initialize()

@@ -67,10 +67,9 @@ protected:
 
     // Builds the frame around the list view; subclasses add their own parts after.
     void addedToStage() override;
-    // What the title bar holds besides the title and the back arrow, drawn over the bar.
+    // What the title bar holds besides the title and the back arrow, drawn over the bar, each part
+    // bound to its action where it is made.
     virtual void drawTitleBarParts() {}
-    // A tap on the screen, by the name of what was hit: the back arrow steps back.
-    virtual void onTap(const QString& name);
 
     virtual PhpData::Pairs request() const = 0;
     // A reply that says there is no list at all: nothing is read and the member is told by

@@ -24,7 +24,8 @@ void Forgot::drawGame()
     m_user->placeholder()->setName(QStringLiteral("user_txt"));
 
     const qreal buttonTop = box.bottom() + scaled(40);
-    addSendButton(QStringLiteral("giris_btn"), buttonTop, QStringLiteral("Parolamı Gönder"), ColorSettings::button_blue);
+    addSendButton(QStringLiteral("giris_btn"), buttonTop, QStringLiteral("Parolamı Gönder"), ColorSettings::button_blue)
+        ->onTap([this] { girisClick(); });
     addHint(QStringLiteral("Lütfen üye olurken kullanmış olduğunuz e-posta adresini giriniz. "
                            "Parolanız e-posta adresine gönderilecektir."),
             buttonTop + buttonHeight() + scaled(30));
@@ -36,12 +37,6 @@ void Forgot::stageTextLoader()
     user.keyboard = NativeTextField::Keyboard::Email;
     user.maxChars = 50;
     m_user->setUp(user);
-}
-
-void Forgot::touchBegan(const QString& name)
-{
-    if (name == QLatin1String("giris_btn"))
-        girisClick();
 }
 
 void Forgot::girisClick()

@@ -13,7 +13,6 @@ public:
 private:
     void drawGame() override;
     void stageTextLoader() override;
-    void touchBegan(const QString& name) override;
     void girisClick();
     AfterReply forgotReply(const QString& reply);
 

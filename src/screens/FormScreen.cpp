@@ -1,15 +1,14 @@
 #include "screens/FormScreen.h"
 #include "analytics/AnalyticsHelper.h"
 #include "platform/display/Asset.h"
-#include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
 #include "utils/CreateTextField.h"
 #include "utils/Dialogs.h"
-#include <QPointer>
 #include "utils/ScreenFrame.h"
+#include <QPointer>
 
 namespace {
 const auto scaled = GeneralSettings::scaled;
@@ -29,17 +28,6 @@ void FormScreen::addedToStage()
 {
     drawGame();
     stageTextLoader();
-    addEventListener(PointerEvent::CLICK, [this](Event& e) {
-        auto* hit = dynamic_cast<DisplayObject*>(e.target());
-        if (!hit)
-            return;
-        const auto& tap = static_cast<const PointerEvent&>(e);
-        m_tapPosition = QPointF(tap.stageX(), tap.stageY());
-        if (hit->name() == QLatin1String("back_btn"))
-            backClick();
-        else
-            touchBegan(hit->name());
-    });
 }
 
 void FormScreen::closeAfterMessage(const QString& message)
@@ -105,7 +93,7 @@ TextLabel* FormScreen::addHint(const QString& text, qreal top)
 
 qreal FormScreen::drawEntryFrame(const QString& title, const QString& iconName)
 {
-    ScreenFrame::entryBand(this, title, true);
+    ScreenFrame::entryBand(this, title, [this] { backClick(); });
     const Asset* icon = ScreenFrame::centredIcon(this, iconName, scaled(ScreenFrame::ENTRY_BAND_HEIGHT + 25));
     return icon->y() + icon->height() + scaled(75);
 }

@@ -23,15 +23,11 @@ public:
     void initialize() override;
 
 protected:
-    // Builds the page (drawGame), sets up its native inputs (stageTextLoader) and sends every tap
-    // to touchBegan with the name of the element hit; the back arrow ("back_btn") steps back.
+    // Builds the page (drawGame) and sets up its native inputs (stageTextLoader). A form binds each
+    // of its tap targets where it makes it.
     void addedToStage() override;
     virtual void drawGame() = 0;
     virtual void stageTextLoader() = 0;
-    virtual void touchBegan(const QString& name) = 0;
-    // Where the tap touchBegan is handling landed, in stage pixels: for an element whose parts do
-    // different things.
-    QPointF tapPosition() const { return m_tapPosition; }
 
     // The message of a request that went through; its dismissal closes the page.
     void closeAfterMessage(const QString& message);
@@ -50,8 +46,8 @@ protected:
     DisplayObject* addSendButton(const QString& name, qreal top, const QString& label, const QColor& fill);
     // The grey explanation under the button.
     TextLabel* addHint(const QString& text, qreal top);
-    // The entry forms' frame: the band with the title and the back arrow, and the page's icon under
-    // it. Returns where the first field's box starts.
+    // The entry forms' frame: the band with the title and the back arrow, which steps back, and the
+    // page's icon under it. Returns where the first field's box starts.
     qreal drawEntryFrame(const QString& title, const QString& iconName);
 
     // What every field of a form takes; a form changes what differs for each field.
@@ -63,6 +59,5 @@ protected:
 
 private:
     std::vector<std::unique_ptr<FormField>> m_fields;
-    QPointF m_tapPosition;
     QString m_screenView;
 };

@@ -39,7 +39,6 @@ Hesabim::~Hesabim() = default;
 void Hesabim::addedToStage()
 {
     drawGame();
-    ScreenFrame::routeTaps(this, [this](const QString& name) { touchBegan(name); });
 }
 
 void Hesabim::drawGame()
@@ -47,7 +46,7 @@ void Hesabim::drawGame()
     const QSizeF screen = Stage::current()->size();
     const qreal bar = scaled(ScreenFrame::TITLE_BAR_HEIGHT);
     graphics().fillRect(QRectF(QPointF(0, 0), screen), Qt::white);
-    ScreenFrame::titleBar(this, QStringLiteral("Hesabım"), true);
+    ScreenFrame::titleBar(this, QStringLiteral("Hesabım"), [this] { backClick(); });
 
     auto* exitIcon = new Asset(QStringLiteral("exitIcon"));
     exitIcon->setTapEnabled(false);
@@ -57,6 +56,7 @@ void Hesabim::drawGame()
     auto* kapat = new DisplayObject(QStringLiteral("kapat_btn"));
     kapat->graphics().fillRect(QRectF(exitIcon->x() - scaled(40), 0, exitIcon->width() + scaled(80), bar), Qt::black,
                                0.0);
+    kapat->onTap([this] { kapatClick(); });
     addChild(kapat);
     addChild(exitIcon);
 
@@ -88,13 +88,12 @@ void Hesabim::drawGame()
     for (const auto& [name, title] : rows) {
         DisplayObject* row = addRow(name, title, top, iconRight, iconBottom);
         top += row->graphics().bounds().height() + scaled(ROW_GAP);
-        if (name == QLatin1String("sifre_mc"))
-            sifre_mc = row;
-        else if (name == QLatin1String("adres_mc"))
-            adres_mc = row;
     }
+    sifre_mc = childByName(QStringLiteral("sifre_mc"));
+    adres_mc = childByName(QStringLiteral("adres_mc"));
 
     // The link lies over the password row, which stays one tap target.
+    sifre_mc->onTap([this] { sifreDegistirClick(); });
     const qreal passwordWidth = sifre_mc->graphics().bounds().width();
     auto* link = new TextLabel(QStringLiteral("sifre_txt"));
     link->setTapEnabled(false);
@@ -108,6 +107,7 @@ void Hesabim::drawGame()
     const qreal buttonWidth = screen.width() - scaled(40);
     guncelle_btn = new DisplayObject(QStringLiteral("guncelle_btn"));
     guncelle_btn->setX((screen.width() - buttonWidth) / 2);
+    guncelle_btn->onTap([this] { guncelleClick(); });
     addChild(guncelle_btn);
     guncelle_txt = new TextLabel(QStringLiteral("guncelle_txt"));
     guncelle_txt->setTapEnabled(false);
@@ -195,18 +195,6 @@ void Hesabim::layOut()
     guncelle_txt->setY(top + (height - guncelle_txt->textHeight()) / 2);
 }
 
-void Hesabim::touchBegan(const QString& name)
-{
-    if (name == QLatin1String("back_btn"))
-        backClick();
-    else if (name == QLatin1String("kapat_btn"))
-        kapatClick();
-    else if (name == QLatin1String("guncelle_btn"))
-        guncelleClick();
-    else if (name == QLatin1String("sifre_mc"))
-        sifreDegistirClick();
-}
-
 void Hesabim::initialize()
 {
     updateData();
@@ -249,8 +237,8 @@ void Hesabim::guncelleClick()
                                     "gönderebilirsiniz. Şube yetkililerimiz talebiniz doğrultusunda sizinle iletişim "
                                     "kuracaktır."),
                      send, QStringLiteral("Vazgeç"),
-                     [self, send](const QString& label) {
-                         if (self && label == send)
+                     [self](Dialogs::Answer answer) {
+                         if (self && answer == Dialogs::Answer::Yes)
                              self->gucelleService();
                      },
                      Dialogs::WithoutDialogs::AnswerYes);
@@ -289,8 +277,8 @@ void Hesabim::kapatClick()
     QPointer<Hesabim> self(this);
     Dialogs::confirm(Dialogs::WARNING_TITLE, QStringLiteral("Oturumu kapatmak istediğinizden emin misiniz?"), logout,
                      QStringLiteral("Vazgeç"),
-                     [self, logout](const QString& label) {
-                         if (self && label == logout)
+                     [self](Dialogs::Answer answer) {
+                         if (self && answer == Dialogs::Answer::Yes)
                              self->oturumuKapat();
                      },
                      Dialogs::WithoutDialogs::AnswerYes);

@@ -37,7 +37,6 @@ private:
     // Sizes the rows and stacks them down from the first one's place; returns the last one's bottom.
     qreal stackRows();
     void layOut();
-    void touchBegan(const QString& name);
     void updateData();
     void guncelleClick();
     void gucelleService();

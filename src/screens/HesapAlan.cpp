@@ -2,7 +2,6 @@
 #include "data/Hesap_db.h"
 #include "net/service/CalculatorsClient.h"
 #include "net/service/PhpData.h"
-#include "platform/Platform.h"
 #include "platform/display/TextLabel.h"
 #include "settings/ColorSettings.h"
 #include "settings/FontSettings.h"
@@ -26,9 +25,18 @@ void HesapAlan::drawGame()
     m_miktar = addBlok(QStringLiteral("miktar_mc"), QStringLiteral("Miktar Giriniz"), scaled(FIRST_TOP));
     // The native field shows the amount; the drawn value only places it.
     m_miktar.value->setVisible(false);
+    m_miktar.box->onTap([this] { m_amount->assignFocus(); });
     m_birim = addBlok(QStringLiteral("birim_mc"), QStringLiteral("Birim"), m_miktar.bottom() + scaled(BLOCK_GAP));
+    m_birim.box->onTap([this] {
+        setCevirActive(true);
+        chooseUnit(true);
+    });
     m_cbirim = addBlok(QStringLiteral("cbirim_mc"), QStringLiteral("Çevirilecek Birim"),
                        m_birim.bottom() + scaled(BLOCK_GAP));
+    m_cbirim.box->onTap([this] {
+        setCevirActive(true);
+        chooseUnit(false);
+    });
 
     for (const Blok* blok : {&m_birim, &m_cbirim}) {
         const qreal width = scaled(150);
@@ -41,6 +49,10 @@ void HesapAlan::drawGame()
     }
 
     m_cevir = addButton(QStringLiteral("cevir_btn"), CONFIRM, m_cbirim.bottom() + scaled(20));
+    m_cevir->onTap([this] {
+        if (m_cevirActive)
+            cevir();
+    });
     m_cevirRect = QRectF(QPointF(0, 0), QSizeF(m_cevir->width(), m_cevir->height()));
     m_sonuc = addBlok(QStringLiteral("sonuc_mc"), QStringLiteral("Sonuç"), m_cevir->y() + m_cevirRect.height() + scaled(30),
                       2);
@@ -85,39 +97,16 @@ void HesapAlan::setCevirActive(bool active)
     m_cevir->graphics().fillRect(m_cevirRect, ColorSettings::logo_color, active ? 1.0 : INACTIVE_OPACITY);
 }
 
-void HesapAlan::touchBegan(const QString& name)
-{
-    if (name == QLatin1String("miktar_mc")) {
-        m_amount->assignFocus();
-    } else if (name == QLatin1String("birim_mc")) {
-        setCevirActive(true);
-        chooseUnit(true);
-    } else if (name == QLatin1String("cbirim_mc")) {
-        setCevirActive(true);
-        chooseUnit(false);
-    } else if (name == QLatin1String("cevir_btn")) {
-        if (m_cevirActive)
-            cevir();
-    }
-}
-
 void HesapAlan::chooseUnit(bool from)
 {
     const std::optional<HesapBirimTablosu> units = table();
     if (!units)
         return;
     int* selected = from ? units->fromSelected : units->toSelected;
-    NativeDialogs* dialogs = Platform::current().dialogs;
-    if (!dialogs || !dialogs->available()) {
-        // Without the picker each tap steps to the next unit.
-        *selected = (*selected + 1) % units->count();
-        updateData(true);
-        return;
-    }
     // A choice belongs to the opening that offered it: it never converts on a page opened since.
     const QPointer<QObject> offered = opening().current();
-    dialogs->pick(QString(), *units->vc, *selected, CONFIRM, CANCEL, [this, offered, selected](int index) {
-        if (!offered || index < 0)
+    Dialogs::pick(QString(), *units->vc, *selected, CONFIRM, CANCEL, [this, offered, selected](int index) {
+        if (!offered)
             return;
         *selected = index;
         updateData(true);

@@ -35,7 +35,6 @@ public:
 
 protected:
     void drawGame() override;
-    void touchBegan(const QString& name) override;
 
 private:
     std::optional<HesapBirimTablosu> table() const;

@@ -32,10 +32,12 @@ void HesapDonati::drawGame()
         m_fields[size_t(i)] =
             addField(m_blocks[size_t(i)], NativeTextField::Keyboard::NumbersAndPunctuation, m_kind.restricts[size_t(i)]);
         m_fields[size_t(i)]->setObjectName(FIELD_NAMES[i]);
+        m_blocks[size_t(i)].box->onTap([field = m_fields[size_t(i)]] { field->assignFocus(); });
         top = m_blocks[size_t(i)].bottom() + scaled(BLOCK_GAP);
     }
     DisplayObject* button = addButton(QStringLiteral("cevir_btn"), QStringLiteral("Hesapla"),
                                       m_blocks[2].bottom() + scaled(20));
+    button->onTap([this] { cevir(); });
     m_sonuc = addBlok(QStringLiteral("sonuc_mc"), QStringLiteral("Sonuç"), button->y() + button->height() + scaled(30),
                       2, m_kind.resultBoxHeight);
     m_sonuc.value->setName(QStringLiteral("sonuc_txt"));
@@ -53,18 +55,6 @@ void HesapDonati::initialize()
 
 QString HesapDonati::resultText() const { return m_sonuc.value->text(); }
 bool HesapDonati::resultShown() const { return m_sonuc.value->isVisible(); }
-
-void HesapDonati::touchBegan(const QString& name)
-{
-    for (int i = 0; i < 3; ++i) {
-        if (name == BOX_NAMES[i]) {
-            m_fields[size_t(i)]->assignFocus();
-            return;
-        }
-    }
-    if (name == QLatin1String("cevir_btn"))
-        cevir();
-}
 
 void HesapDonati::cevir()
 {

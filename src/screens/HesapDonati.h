@@ -38,7 +38,6 @@ public:
 
 protected:
     void drawGame() override;
-    void touchBegan(const QString& name) override;
 
 private:
     void cevir();

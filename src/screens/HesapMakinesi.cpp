@@ -48,12 +48,8 @@ void HesapMakinesi::addedToStage()
     list_mc->addEventListener(DataEvent::DATA, [this](Event&) { listClick(); });
 
     // The title bar over everything: the pages lie beneath it.
-    ScreenFrame::titleBar(this, TITLE, true);
+    ScreenFrame::titleBar(this, TITLE, [this] { backClick(); });
     title_mc = static_cast<TextLabel*>(childByName(QStringLiteral("title_txt")));
-    ScreenFrame::routeTaps(this, [this](const QString& name) {
-        if (name == QLatin1String("back_btn"))
-            backClick();
-    });
 }
 
 QList<Screen*> HesapMakinesi::pages() const

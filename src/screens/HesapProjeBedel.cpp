@@ -4,7 +4,6 @@
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
 #include "net/service/CalculatorsClient.h"
-#include "platform/Platform.h"
 #include "platform/display/Asset.h"
 #include "platform/display/DataEvent.h"
 #include "platform/display/Stage.h"
@@ -34,7 +33,6 @@ constexpr qreal HESAPLA_HEIGHT = 70;
 const QString SUBE = QStringLiteral("sube_mc");
 const QString ILCE = QStringLiteral("ilce_mc");
 const QString YAPI_GRUP = QStringLiteral("yapiGrup_mc");
-const QString YAPI_YIL = QStringLiteral("yapiYil");   // the right half of the group's box
 const QString TASIYICI = QStringLiteral("tasiyici_mc");
 const QString TEMEL = QStringLiteral("temel_mc");
 const QString YINELEME = QStringLiteral("projeYineleme_mc");
@@ -44,12 +42,6 @@ const QString HESAPLA = QStringLiteral("hesapla_btn");
 
 constexpr int YINELEME_SAYI_SATIRI = 4;   // "5 ve daha büyük uygulama": the count is typed
 constexpr int YINELEME_EN_COK_HANE = 3;
-
-NativeDialogs* nativeDialogs()
-{
-    NativeDialogs* dialogs = Platform::current().dialogs;
-    return dialogs && dialogs->available() ? dialogs : nullptr;
-}
 
 QStringList ilceler(int sube) { return Hesap_db::projeSubeIl_ar.value(sube).ilce.split(u','); }
 }  // namespace
@@ -106,13 +98,24 @@ void HesapProjeBedel::drawGame()
 
     m_sube = addRow(SUBE, QStringLiteral("ZUK MERKEZ ŞUBE"), top);
     sube_txt = m_sube.value;
+    m_sube.box->onTap([this] {
+        pickerList(m_sube.caption->text(), Hesap_db::projeSube_vc, sube_num, [this](int i) { subeChosen(i); });
+    });
     m_ilce = addRow(ILCE, QStringLiteral("PROJE UYGULAMA BÖLGESİ"), m_sube.bottom() + m_gap);
     ilce_txt = m_ilce.value;
+    m_ilce.box->onTap([this] { ilceClick(); });
 
     // The group on the left half, the cost year on the right, parted by a line.
     top = m_ilce.bottom() + m_gap;
     m_yapiGrup = addRow(YAPI_GRUP, QStringLiteral("YAPI GRUBU"), top, false);
     yapiGrup_txt = m_yapiGrup.value;
+    // One box for both halves: where the tap lands decides which list opens.
+    m_yapiGrup.box->onTapAt([this](const QPointF& at) {
+        if (at.x() > screenWidth() / 2)
+            pickInto(m_yilTitle->text(), Hesap_db::yapiGrubu_yil_vc, yapiYil_num, yapiYil_txt);
+        else
+            pickInto(m_yapiGrup.caption->text(), Hesap_db::yapiGrubu_vc, yapiGrup_num, yapiGrup_txt);
+    });
     yapiGrup_txt->setBoxWidth(W / 2 - scaled(60));
     m_yapiGrup.caption->setBoxWidth(W / 2 - scaled(40));
     addArrow(W / 2 - scaled(10), m_yapiGrup.box);
@@ -128,12 +131,21 @@ void HesapProjeBedel::drawGame()
 
     m_tasiyici = addRow(TASIYICI, QStringLiteral("TAŞIYICI SİSTEMİ"), m_yapiGrup.bottom() + m_gap);
     tasiyici_txt = m_tasiyici.value;
+    m_tasiyici.box->onTap(
+        [this] { pickInto(m_tasiyici.caption->text(), Hesap_db::tasiyici_vc, tasiyici_num, tasiyici_txt); });
     m_temel = addRow(TEMEL, QStringLiteral("TEMEL SİSTEMİ"), m_tasiyici.bottom() + m_gap);
     temel_txt = m_temel.value;
+    m_temel.box->onTap([this] { pickInto(m_temel.caption->text(), Hesap_db::temel_vc, temel_num, temel_txt); });
     m_projeYineleme = addRow(YINELEME, QStringLiteral("PROJE YİNELEME KATSAYISI"), m_temel.bottom() + m_gap);
     projeYineleme_txt = m_projeYineleme.value;
+    m_projeYineleme.box->onTap([this] {
+        pickerList(m_projeYineleme.caption->text(), Hesap_db::projeYineleme_vc,
+                   projeYineleme_num > 3 ? YINELEME_SAYI_SATIRI : projeYineleme_num,
+                   [this](int i) { yinelemeChosen(i); });
+    });
     m_hizmet = addRow(HIZMET, QStringLiteral("HİZMET BÖLÜMLERİ"), m_projeYineleme.bottom() + m_gap);
     hizmet_txt = m_hizmet.value;
+    m_hizmet.box->onTap([this] { hizmetPicker(); });
 
     // The area row: the native input stands where its value label would be. The services box
     // above it grows with the services, and the row follows it (yapiTextUpdate).
@@ -143,6 +155,7 @@ void HesapProjeBedel::drawGame()
     drawAreaBox(false);
     yapi_st = addField(m_yapi, NativeTextField::Keyboard::Number, QStringLiteral("0-9"),
                        {.widthLess = HESAPLA_WIDTH + 20, .viewCentred = true});
+    m_yapi.box->onTap([this] { yapi_st->assignFocus(); });
     // The bar turns blue while the member types; a lone "0" makes way for the typing.
     yapi_st->onFocusIn = [this] {
         drawAreaBox(true);
@@ -156,6 +169,7 @@ void HesapProjeBedel::drawGame()
                         scaled(HESAPLA_WIDTH), scaled(HESAPLA_HEIGHT));
     m_hesaplaBtn = ScreenFrame::button(this, HESAPLA, button, ColorSettings::logo_color, QStringLiteral("Hesapla"),
                                        textSize(23));
+    m_hesaplaBtn->onTap([this] { hesapla(); });
 }
 
 qreal HesapProjeBedel::areaBoxHeight(qreal caption, qreal valueLine) { return caption + valueLine + scaled(50); }
@@ -198,9 +212,7 @@ void HesapProjeBedel::resetData()
 {
     sube_num = ilce_num = yapiGrup_num = tasiyici_num = temel_num = projeYineleme_num = -1;
     yapiYil_num = 0;
-    secim_num = 0;
     puo_num = 0;
-    secim_txt.clear();
     yapiYil_txt->setText(Hesap_db::yapiGrubu_yil_vc.at(yapiYil_num));
     for (TextLabel* label : {hizmet_txt, projeYineleme_txt, temel_txt, tasiyici_txt, yapiGrup_txt, ilce_txt, sube_txt})
         label->setText(SECINIZ);
@@ -225,93 +237,63 @@ void HesapProjeBedel::showText(bool visible)
 
 // ---- Taps and pickers -------------------------------------------------------------------------
 
-void HesapProjeBedel::touchBegan(const QString& name)
+// The district waits for the branch; a branch of one district has nothing to pick.
+void HesapProjeBedel::ilceClick()
 {
-    if (name == YAPI) {
-        yapi_st->assignFocus();
-    } else if (name == HESAPLA) {
-        hesapla();
-    } else if (name == SUBE) {
-        pickerList(SUBE, m_sube.caption->text(), Hesap_db::projeSube_vc, sube_num);
-    } else if (name == YAPI_GRUP) {
-        if (tapPosition().x() > screenWidth() / 2)
-            pickerList(YAPI_YIL, m_yilTitle->text(), Hesap_db::yapiGrubu_yil_vc, yapiYil_num);
-        else
-            pickerList(YAPI_GRUP, m_yapiGrup.caption->text(), Hesap_db::yapiGrubu_vc, yapiGrup_num);
-    } else if (name == TASIYICI) {
-        pickerList(TASIYICI, m_tasiyici.caption->text(), Hesap_db::tasiyici_vc, tasiyici_num);
-    } else if (name == TEMEL) {
-        pickerList(TEMEL, m_temel.caption->text(), Hesap_db::temel_vc, temel_num);
-    } else if (name == ILCE) {
-        if (sube_txt->text() == SECINIZ) {
-            Dialogs::alert(Dialogs::WARNING_TITLE, QStringLiteral("Lütfen önce ZUK merkez şubeyi seçiniz."),
-                           Dialogs::OK);
-            return;
-        }
-        const QStringList names = ilceler(sube_num);
-        if (names.size() > 1)
-            pickerList(ILCE, m_ilce.caption->text(), names, ilce_num);
-    } else if (name == YINELEME) {
-        pickerList(YINELEME, m_projeYineleme.caption->text(), Hesap_db::projeYineleme_vc,
-                   projeYineleme_num > 3 ? YINELEME_SAYI_SATIRI : projeYineleme_num);
-    } else if (name == HIZMET) {
-        hizmetPicker();
+    if (sube_txt->text() == SECINIZ) {
+        Dialogs::alert(Dialogs::WARNING_TITLE, QStringLiteral("Lütfen önce ZUK merkez şubeyi seçiniz."), Dialogs::OK);
+        return;
+    }
+    const QStringList names = ilceler(sube_num);
+    if (names.size() > 1) {
+        pickerList(m_ilce.caption->text(), names, ilce_num, [this](int i) {
+            ilce_num = i;
+            ilce_txt->setText(ilceler(sube_num).value(i));
+        });
     }
 }
 
-// The picker titled as the box's row; its choice is applied to the box that opened it.
-void HesapProjeBedel::pickerList(const QString& box, const QString& title, const QStringList& options, int start)
+// The picker titled as the box's row; its choice goes to chosen, the row's own.
+void HesapProjeBedel::pickerList(const QString& title, const QStringList& options, int start,
+                                 std::function<void(int index)> chosen)
 {
-    secim_txt = box;
-    pick(title, options, start, QStringLiteral("Tamam"), QStringLiteral("Vazgeç"), [this, box](int index) {
-        secim_txt = box;
-        secim_num = index;
-        updateData();
+    pick(title, options, start, QStringLiteral("Tamam"), QStringLiteral("Vazgeç"), std::move(chosen));
+}
+
+// A row whose choice is only kept and shown: options is one of Hesap_db's tables.
+void HesapProjeBedel::pickInto(const QString& title, const QStringList& options, int& chosenNum, TextLabel* label)
+{
+    pickerList(title, options, chosenNum, [&options, &chosenNum, label](int i) {
+        chosenNum = i;
+        label->setText(options.at(i));
     });
 }
 
-void HesapProjeBedel::updateData()
+// A new branch starts its district afresh: the only one when it has one, else none yet.
+void HesapProjeBedel::subeChosen(int i)
 {
-    const int i = secim_num;
-    if (secim_txt == SUBE) {
-        sube_num = i;
-        sube_txt->setText(Hesap_db::projeSube_vc.at(i));
-        ilce_num = 0;
-        const QStringList names = ilceler(i);
-        ilce_txt->setText(names.size() == 1 ? names.first() : SECINIZ);
-    } else if (secim_txt == ILCE) {
-        ilce_num = i;
-        ilce_txt->setText(ilceler(sube_num).value(i));
-    } else if (secim_txt == YAPI_YIL) {
-        yapiYil_num = i;
-        yapiYil_txt->setText(Hesap_db::yapiGrubu_yil_vc.at(i));
-    } else if (secim_txt == YAPI_GRUP) {
-        yapiGrup_num = i;
-        yapiGrup_txt->setText(Hesap_db::yapiGrubu_vc.at(i));
-    } else if (secim_txt == TASIYICI) {
-        tasiyici_num = i;
-        tasiyici_txt->setText(Hesap_db::tasiyici_vc.at(i));
-    } else if (secim_txt == TEMEL) {
-        temel_num = i;
-        temel_txt->setText(Hesap_db::temel_vc.at(i));
-    } else if (secim_txt == YINELEME) {
-        if (i < YINELEME_SAYI_SATIRI) {
-            projeYineleme_num = i;
-            projeYineleme_txt->setText(Hesap_db::projeYineleme_vc.at(i));
-            return;
-        }
-        // The count is typed; without the dialog the box keeps what it had.
-        NativeDialogs* dialogs = nativeDialogs();
-        if (!dialogs)
-            return;
-        const QPointer<QObject> offered = opening().current();
-        dialogs->numberEntry(QStringLiteral("Proje Yinelem Sayisi"), QStringLiteral("Lütfen uygulama sayısını giriniz"),
-                             QStringLiteral("Tamam"), QStringLiteral("Vazgeç"), QStringLiteral("5"),
-                             YINELEME_EN_COK_HANE, [this, offered](bool ok, const QString& text) {
-                                 if (offered && ok)
-                                     projeYenilemeInputText(text);
-                             });
+    sube_num = i;
+    sube_txt->setText(Hesap_db::projeSube_vc.at(i));
+    ilce_num = 0;
+    const QStringList names = ilceler(i);
+    ilce_txt->setText(names.size() == 1 ? names.first() : SECINIZ);
+}
+
+void HesapProjeBedel::yinelemeChosen(int i)
+{
+    if (i < YINELEME_SAYI_SATIRI) {
+        projeYineleme_num = i;
+        projeYineleme_txt->setText(Hesap_db::projeYineleme_vc.at(i));
+        return;
     }
+    // The count is typed; without the dialog the box keeps what it had.
+    const QPointer<QObject> offered = opening().current();
+    Dialogs::numberEntry(QStringLiteral("Proje Yinelem Sayisi"), QStringLiteral("Lütfen uygulama sayısını giriniz"),
+                         QStringLiteral("Tamam"), QStringLiteral("Vazgeç"), QStringLiteral("5"), YINELEME_EN_COK_HANE,
+                         [this, offered](const QString& text) {
+                             if (offered)
+                                 projeYenilemeInputText(text);
+                         });
 }
 
 // A typed count of applications: 1 to 4 stand for their picker rows, larger counts for

@@ -35,8 +35,6 @@ public:
     int temel_num = -1;
     int projeYineleme_num = -1;
     double puo_num = 0;
-    QString secim_txt;
-    int secim_num = 0;
 
     TextLabel* sube_txt = nullptr;
     TextLabel* ilce_txt = nullptr;
@@ -49,8 +47,8 @@ public:
     NativeTextField* yapi_st = nullptr;
 
 protected:
+    // Builds the rows, each box bound to its picker where it is made.
     void drawGame() override;
-    void touchBegan(const QString& name) override;
 
 private:
     // A selection row: a block named for its box, its value label named as the box with "_txt",
@@ -58,8 +56,11 @@ private:
     Blok addRow(const QString& boxName, const QString& caption, qreal top, bool arrow = true);
     Asset* addArrow(qreal right, const DisplayObject* box);
 
-    void pickerList(const QString& box, const QString& title, const QStringList& options, int start);
-    void updateData();
+    void ilceClick();
+    void pickerList(const QString& title, const QStringList& options, int start, std::function<void(int index)> chosen);
+    void pickInto(const QString& title, const QStringList& options, int& chosenNum, TextLabel* label);
+    void subeChosen(int i);
+    void yinelemeChosen(int i);
     void projeYenilemeInputText(const QString& text);
     void hizmetPicker();
     void pickerListShowControl(const QString& result);

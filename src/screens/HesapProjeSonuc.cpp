@@ -67,15 +67,10 @@ void HesapProjeSonuc::addedToStage()
     fenni_btn = ScreenFrame::button(this, QStringLiteral("fenni_btn"), QRectF(scaled(20), 0, W - scaled(40), scaled(90)),
                                     ColorSettings::button_red, QStringLiteral("Fenni Mesuliyet Ücretini Hesapla"),
                                     textSize(28));
+    fenni_btn->onTap([this] { initialize(true); });
     cevir_btn = ScreenFrame::button(this, QStringLiteral("cevir_btn"), QRectF(scaled(20), 0, W - scaled(40), scaled(90)),
                                     ColorSettings::button_blue, QStringLiteral("Yeniden Hesapla"), textSize(28));
-
-    ScreenFrame::routeTaps(this, [this](const QString& name) {
-        if (name == QLatin1String("cevir_btn"))
-            backClick();
-        else if (name == QLatin1String("fenni_btn"))
-            initialize(true);
-    });
+    cevir_btn->onTap([this] { backClick(); });
 }
 
 void HesapProjeSonuc::drawDetailBox()

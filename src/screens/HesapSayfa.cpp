@@ -1,6 +1,4 @@
 #include "screens/HesapSayfa.h"
-#include "platform/Platform.h"
-#include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/ColorSettings.h"
@@ -34,12 +32,6 @@ void HesapSayfa::addedToStage()
 {
     m_boxWidth = screenWidth() - scaled(40);
     drawGame();
-    // Heard before the tap is routed, so that touchBegan knows where it landed.
-    addEventListener(PointerEvent::CLICK, [this](Event& e) {
-        const auto& tap = static_cast<const PointerEvent&>(e);
-        m_tapPosition = QPointF(tap.stageX(), tap.stageY());
-    });
-    ScreenFrame::routeTaps(this, [this](const QString& name) { touchBegan(name); });
 }
 
 void HesapSayfa::disposeTemporarily()
@@ -159,21 +151,22 @@ DisplayObject* HesapSayfa::addButton(const QString& name, const QString& label, 
 void HesapSayfa::pick(const QString& title, const QStringList& options, int start, const QString& confirm,
                       const QString& cancel, std::function<void(int)> chosen)
 {
-    NativeDialogs* dialogs = Platform::current().dialogs;
-    if (!dialogs || !dialogs->available()) {
-        chosen(start + 1 < options.size() ? start + 1 : 0);
-        return;
-    }
-    m_pickerOpen = true;
+    // Without native dialogs the choice is taken at once and no picker stays open.
+    m_pickerOpen = Dialogs::available();
     // A choice belongs to the opening that offered it: a page opened afresh since starts anew.
     const QPointer<QObject> offered = opening().current();
-    dialogs->pick(title, options, qMax(start, 0), confirm, cancel, [this, offered, chosen](int index) {
-        if (!offered)
-            return;
-        m_pickerOpen = false;
-        if (index >= 0)
+    Dialogs::pick(
+        title, options, start, confirm, cancel,
+        [this, offered, chosen = std::move(chosen)](int index) {
+            if (!offered)
+                return;
+            m_pickerOpen = false;
             chosen(index);
-    });
+        },
+        [this, offered] {
+            if (offered)
+                m_pickerOpen = false;
+        });
 }
 
 void HesapSayfa::setInputsVisible(bool visible)

@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/display/NativeTextField.h"
 #include "screens/ServiceScreen.h"
-#include <QPointF>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -53,14 +52,9 @@ public:
     static constexpr qreal BLOCK_GAP = 30;    // from a box to the next caption
 
 protected:
-    // Builds the page (drawGame) and sends every tap inside it to touchBegan with the name of the
-    // element hit.
+    // Builds the page (drawGame), which binds each block's box and the button where it makes them.
     void addedToStage() override;
     virtual void drawGame() = 0;
-    virtual void touchBegan(const QString& name) = 0;
-    // Where the tap touchBegan is handling landed, in stage pixels: for a box whose halves do
-    // different things.
-    QPointF tapPosition() const { return m_tapPosition; }
 
     // A block with its caption's top at top; its box allows for valueLines lines of value text,
     // or is boxHeight high when that is given (design pixels).
@@ -85,10 +79,11 @@ protected:
     // The page's button: brand blue, the screen's width less 40, 90 high, centred across the page.
     DisplayObject* addButton(const QString& name, const QString& label, qreal top);
 
-    // The native single-choice picker over options, opening at start (below 0: at the first), with
-    // its confirm and cancel labels; a choice runs chosen with its index, but only while the
-    // opening that offered it lasts, and a cancel runs nothing. Without the native picker every
-    // call takes the option after start at once (after the last, the first).
+    // The single-choice picker (Dialogs::pick) over options, opening at start (below 0: at the
+    // first), with its confirm and cancel labels; a choice runs chosen with its index, but only
+    // while the opening that offered it lasts, and a cancel runs nothing. Without the native picker
+    // every call takes the option after start at once (after the last, the first). The page closes
+    // a picker it left open as it goes.
     void pick(const QString& title, const QStringList& options, int start, const QString& confirm,
               const QString& cancel, std::function<void(int index)> chosen);
 
@@ -103,6 +98,5 @@ private:
     Yazi m_yazi;
     qreal m_boxWidth = 0;   // every box: the screen's width less 40
     std::vector<std::unique_ptr<NativeTextField>> m_fields;
-    QPointF m_tapPosition;
     bool m_pickerOpen = false;
 };

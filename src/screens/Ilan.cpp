@@ -5,7 +5,6 @@
 #include "events/NavigationId.h"
 #include "net/service/ReferenceClient.h"
 #include "objects/EmptyState.h"
-#include "platform/Platform.h"
 #include "platform/display/DataEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
@@ -50,20 +49,13 @@ void Ilan::addedToStage()
     const QRectF button(screen.width() - 20 * s - 150 * s, screen.height() - 20 * s - 90 * s, 150 * s, 90 * s);
     talep_btn = ScreenFrame::button(this, QStringLiteral("talep_btn"), button, ColorSettings::button_blue,
                                     QStringLiteral("Değiştir"), FontSettings::textSize(28));
+    talep_btn->onTap([this] { talepClick(); });
     durumTitle_txt = new TextLabel(QStringLiteral("durumTitle_txt"));
     durumTitle_txt->setTapEnabled(false);
     CreateTextField::action(durumTitle_txt, STATUS_PREFIX, FontSettings::textSize(28), QStringLiteral("left"),
                             FontSettings::semiBoldFont, button.left(), 0, 20 * s, 0, QColor(0x33, 0x33, 0x33));
     addChild(durumTitle_txt);
     updateData();
-}
-
-void Ilan::onTap(const QString& name)
-{
-    if (name == QLatin1String("talep_btn"))
-        talepClick();
-    else
-        FetchedListScreen::onTap(name);
 }
 
 PhpData::Pairs Ilan::request() const { return ReferenceClient::jobList(User_db::IDENT_ID); }
@@ -101,16 +93,11 @@ void Ilan::updateData()
 
 void Ilan::talepClick()
 {
-    if (!Dialogs::available()) {
-        choose((talep_sc + 1) % int(talep_vc.size()));
-        return;
-    }
     const QPointer<Ilan> self(this);
-    Platform::current().dialogs->pick(QString(), talep_vc, talep_sc, Dialogs::OK, QStringLiteral("Vazgeç"),
-                                      [self](int option) {
-                                          if (self && option >= 0)
-                                              self->choose(option);
-                                      });
+    Dialogs::pick(QString(), talep_vc, talep_sc, Dialogs::OK, QStringLiteral("Vazgeç"), [self](int option) {
+        if (self)
+            self->choose(option);
+    });
 }
 
 void Ilan::choose(int option)

@@ -40,6 +40,7 @@ void Inbox::addedToStage()
     m_yeni = ScreenFrame::button(this, QStringLiteral("yeni_btn"), QRectF(20 * s, 0, screen.width() - 40 * s, 90 * s),
                                  ColorSettings::button_blue, QStringLiteral("İlk Mesajınızı Yazınız"),
                                  FontSettings::textSize(28));
+    m_yeni->onTap([this] { NavigationEvent::send(this, NavigationId::YeniMesajGonder); });
     m_yeni->setVisible(false);
 }
 
@@ -58,16 +59,9 @@ void Inbox::drawTitleBarParts()
     const qreal hitWidth = icon->width() + 70 * s;
     hit->graphics().fillRect(QRectF(0, 0, hitWidth, bar), Qt::black, 0.0);
     hit->setX(screen.width() - hitWidth);
+    hit->onTap([this] { NavigationEvent::send(this, NavigationId::YeniMesajGonder); });
     addChild(hit);
     addChild(icon);
-}
-
-void Inbox::onTap(const QString& name)
-{
-    if (name == QLatin1String("back_btn"))
-        backClick();
-    else if (name == QLatin1String("new_btn") || name == QLatin1String("yeni_btn"))
-        NavigationEvent::send(this, NavigationId::YeniMesajGonder);
 }
 
 void Inbox::initialize()

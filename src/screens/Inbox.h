@@ -30,7 +30,6 @@ public:
 protected:
     void addedToStage() override;
     void drawTitleBarParts() override;
-    void onTap(const QString& name) override;
     PhpData::Pairs request() const override;
     bool readReply(const QString& reply) override;
     void showRows() override;

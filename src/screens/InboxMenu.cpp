@@ -21,7 +21,7 @@ void InboxMenu::addedToStage()
     const qreal s = GeneralSettings::scaleFactor;
     const QSizeF screen = Stage::current()->size();
     graphics().fillRect(QRectF(QPointF(0, 0), screen), Qt::white);
-    ScreenFrame::titleBar(this, QStringLiteral("İletişim"), true);
+    ScreenFrame::titleBar(this, QStringLiteral("İletişim"), [this] { backClick(); });
 
     m_prompt = new TextLabel(QStringLiteral("prompt_txt"));
     m_prompt->setTapEnabled(false);
@@ -35,11 +35,6 @@ void InboxMenu::addedToStage()
     addChild(m_list);
     m_list->disposeTemporarily();
     m_list->addEventListener(DataEvent::DATA, [this](Event& e) { officeClick(static_cast<DataEvent&>(e).text()); });
-
-    ScreenFrame::routeTaps(this, [this](const QString& name) {
-        if (name == QLatin1String("back_btn"))
-            backClick();
-    });
 }
 
 void InboxMenu::initialize()

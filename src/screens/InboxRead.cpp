@@ -55,16 +55,9 @@ void InboxRead::addedToStage()
         values << value;
     }
 
-    ScreenFrame::titleBar(this, QStringLiteral("İletişim"), true);
+    ScreenFrame::titleBar(this, QStringLiteral("İletişim"), [this] { backClick(); });
     addReplyBar();
     showHeader(false);
-
-    ScreenFrame::routeTaps(this, [this](const QString& name) {
-        if (name == QLatin1String("back_btn"))
-            backClick();
-        else if (name == QLatin1String("gonder_btn"))
-            mesajGonder();
-    });
 }
 
 void InboxRead::opened() { m_row = Inbox_db::list_ar.value(Inbox_db::list_selected); }

@@ -4,7 +4,6 @@
 #include "events/NavigationId.h"
 #include "net/service/MembershipClient.h"
 #include "platform/display/Asset.h"
-#include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/ColorSettings.h"
@@ -23,7 +22,7 @@ void Login::drawGame()
     const qreal s = GeneralSettings::scaleFactor;
     const QSizeF screen = Stage::current()->size();
     graphics().fillRect(QRectF(QPointF(0, 0), screen), Qt::white);
-    ScreenFrame::entryBand(this, QStringLiteral("Üye Girişi"), false);
+    ScreenFrame::entryBand(this, QStringLiteral("Üye Girişi"));
 
     // The logo with the chamber's name beside it; on a narrow screen both move left so the name fits.
     auto* logo = new Asset(QStringLiteral("logo_mc"), QStringLiteral("logo_mc"));
@@ -46,6 +45,11 @@ void Login::drawGame()
     m_identity = addField(QStringLiteral("tc_bg"), identityBox, QStringLiteral("TC Kimlik No"));
     const QRectF passwordBox = identityBox.translated(0, boxHeight);
     m_password = addField(QStringLiteral("parola_bg"), passwordBox, QStringLiteral("Parola"));
+    // The forgotten-password link lies over the password box: where the tap lands decides.
+    m_password->box()->onTapAt([this](const QPointF& at) {
+        if (at.x() > m_forgotLink->scenePos().x())
+            NavigationEvent::send(this, NavigationId::ForgotStart);
+    });
 
     m_forgotLink = new TextLabel(QStringLiteral("forgot_txt"));
     m_forgotLink->setTapEnabled(false);
@@ -57,9 +61,11 @@ void Login::drawGame()
     addChild(m_forgotLink);
 
     const qreal loginTop = passwordBox.bottom() + 40 * s;
-    addSendButton(QStringLiteral("giris_btn"), loginTop, QStringLiteral("Giriş Yapın"), ColorSettings::logo_color);
+    addSendButton(QStringLiteral("giris_btn"), loginTop, QStringLiteral("Giriş Yapın"), ColorSettings::logo_color)
+        ->onTap([this] { girisClick(); });
     addSendButton(QStringLiteral("uye_btn"), loginTop + buttonHeight() + 30 * s, QStringLiteral("Üye Ol"),
-                  ColorSettings::button_blue);
+                  ColorSettings::button_blue)
+        ->onTap([this] { NavigationEvent::send(this, NavigationId::RegisterStart); });
 }
 
 void Login::stageTextLoader()
@@ -81,19 +87,6 @@ void Login::stageTextLoader()
     // The field stops short of the link so that the link stays tappable.
     password.widthLess = m_forgotLink->textWidth() + 25 * s;
     m_password->setUp(password);
-}
-
-void Login::touchBegan(const QString& name)
-{
-    if (name == QLatin1String("parola_bg")) {
-        // The forgotten-password link lies over the password box: where the tap lands decides.
-        if (tapPosition().x() > m_forgotLink->scenePos().x())
-            NavigationEvent::send(this, NavigationId::ForgotStart);
-    } else if (name == QLatin1String("giris_btn")) {
-        girisClick();
-    } else if (name == QLatin1String("uye_btn")) {
-        NavigationEvent::send(this, NavigationId::RegisterStart);
-    }
 }
 
 void Login::girisClick()
@@ -130,8 +123,8 @@ ServiceScreen::AfterReply Login::loginReply(const QString& reply)
             Dialogs::WARNING_TITLE,
             QStringLiteral("Veritabanımızda kaydınız bulunamadı. Lütfen giriş yapmadan önce kaydınızı yapınız."),
             QStringLiteral("Kayıt Ol"), QStringLiteral("Kapat"),
-            [this](const QString& label) {
-                if (label == QStringLiteral("Kayıt Ol"))
+            [this](Dialogs::Answer answer) {
+                if (answer == Dialogs::Answer::Yes)
                     NavigationEvent::send(this, NavigationId::RegisterStart);
             },
             Dialogs::WithoutDialogs::AnswerYes);
@@ -140,8 +133,8 @@ ServiceScreen::AfterReply Login::loginReply(const QString& reply)
                          QStringLiteral("Lütfen E-Posta adresinize gönderilen aktivasyon linkine tıklayınız. Eğer "
                                         "aktivasyon postası hala gelmediyse tekrar istekte bulununuz."),
                          QStringLiteral("Aktivasyon Maili Tekrar Gönder"), QStringLiteral("Kapat"),
-                         [this](const QString& label) {
-                             if (label == QStringLiteral("Aktivasyon Maili Tekrar Gönder"))
+                         [this](Dialogs::Answer answer) {
+                             if (answer == Dialogs::Answer::Yes)
                                  NavigationEvent::send(this, NavigationId::AktivasyonStart);
                          },
                          Dialogs::WithoutDialogs::AnswerYes);
@@ -150,8 +143,8 @@ ServiceScreen::AfterReply Login::loginReply(const QString& reply)
                          QStringLiteral("Bu hesap başka bir cihazda etkin görünüyor. Cihaz değişikliği talebinde "
                                         "bulunmak istiyor musunuz?"),
                          QStringLiteral("Evet"), QStringLiteral("Hayır"),
-                         [this](const QString& label) {
-                             if (label == QLatin1String("Evet"))
+                         [this](Dialogs::Answer answer) {
+                             if (answer == Dialogs::Answer::Yes)
                                  cihazDegisikligi();
                          },
                          Dialogs::WithoutDialogs::DoNothing);

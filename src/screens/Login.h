@@ -18,7 +18,6 @@ public:
 private:
     void drawGame() override;
     void stageTextLoader() override;
-    void touchBegan(const QString& name) override;
     void girisClick();
     AfterReply loginReply(const QString& reply);
     void cihazDegisikligi();

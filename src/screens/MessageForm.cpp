@@ -40,7 +40,7 @@ void MessageForm::drawGame()
     const QSizeF screen = Stage::current()->size();
     // The white page hides the screen beneath, which stays shown, and takes its taps.
     graphics().fillRect(QRectF(QPointF(0, 0), screen), Qt::white);
-    ScreenFrame::titleBar(this, QString(), true);
+    ScreenFrame::titleBar(this, QString(), [this] { backClick(); });
     m_title = static_cast<TextLabel*>(childByName(QStringLiteral("title_txt")));
 
     const qreal bar = scaled(ScreenFrame::TITLE_BAR_HEIGHT);
@@ -49,10 +49,12 @@ void MessageForm::drawGame()
     auto* area = new DisplayObject(QStringLiteral("gonder_mc"));
     area->graphics().fillRect(QRectF(0, 0, screen.width() - (boxAt.x() - scaled(40)), bar), Qt::black, 0.0);
     area->setX(boxAt.x() - scaled(40));
+    area->onTap([this] { gonderClick(); });
     addChild(area);
     m_gonder = new DisplayObject(QStringLiteral("gonder_btn"));
     DrawRoundRect::Action(m_gonder, box.width(), box.height(), 4, 4, 4, 4, 0, Qt::white, Qt::white, 1);
     m_gonder->setPos(boxAt);
+    m_gonder->onTap([this] { gonderClick(); });
     addChild(m_gonder);
     // A sibling above the box, so that dimming the box leaves the label as it is.
     auto* label = new TextLabel(QStringLiteral("gonder_txt"));
@@ -88,9 +90,11 @@ void MessageForm::drawGame()
 
     m_konu = addCaptionedField(QStringLiteral("konu_mc"), QPointF(left, top), width, QStringLiteral("Konu"),
                                QStringLiteral(" "));
+    m_konu->box()->onTap([this] { m_konu->field()->assignFocus(); });
     top = m_konu->boxRect().bottom() + scaled(BOX_GAP);
     m_mesaj = addCaptionedField(QStringLiteral("mesaj_mc"), QPointF(left, top), width, QStringLiteral("Mesajınız"),
                                 QStringLiteral(" "), scaled(MESSAGE_BOX_HEIGHT), true);
+    m_mesaj->box()->onTap([this] { m_mesaj->field()->assignFocus(); });
 }
 
 void MessageForm::stageTextLoader()
@@ -111,16 +115,6 @@ void MessageForm::stageTextLoader()
 }
 
 qreal MessageForm::boxesBottom() const { return m_mesaj->boxRect().bottom(); }
-
-void MessageForm::touchBegan(const QString& name)
-{
-    if (name == QLatin1String("konu_mc"))
-        m_konu->field()->assignFocus();
-    else if (name == QLatin1String("mesaj_mc"))
-        m_mesaj->field()->assignFocus();
-    else if (name == QLatin1String("gonder_btn") || name == QLatin1String("gonder_mc"))
-        gonderClick();
-}
 
 void MessageForm::resetFields()
 {

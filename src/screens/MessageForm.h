@@ -39,8 +39,7 @@ protected:
     // Builds the layout with the form's first texts; a form that adds more calls it first.
     void drawGame() override;
     void stageTextLoader() override;
-    // konu_mc and mesaj_mc give their input the focus; gonder_btn and gonder_mc send.
-    void touchBegan(const QString& name) override;
+    // What gonder_btn and gonder_mc do (konu_mc and mesaj_mc give their input the focus).
     virtual void gonderClick() = 0;
 
     // Empties both inputs and shows them, both placeholders shown, both underlines grey, the

@@ -22,19 +22,22 @@ void PasswordChange::drawGame()
     const QSizeF screen = Stage::current()->size();
     // The white page covers the account page beneath and takes its taps.
     graphics().fillRect(QRectF(QPointF(0, 0), screen), Qt::white);
-    ScreenFrame::titleBar(this, QStringLiteral("Parola Değiştir"), true);
+    ScreenFrame::titleBar(this, QStringLiteral("Parola Değiştir"), [this] { backClick(); });
 
     ScreenFrame::centredIcon(this, QStringLiteral("passIcon"), scaled(ScreenFrame::TITLE_BAR_HEIGHT + 40));
 
     const QRectF userBox = fieldBox(screen.height() / 2 - fieldHeight() - scaled(60));
     m_user = addField(QStringLiteral("user_bg"), userBox, QStringLiteral("Eski Parolanızı Yazınız"));
     m_user->placeholder()->setName(QStringLiteral("user_txt"));
+    m_user->box()->onTap([this] { m_user->field()->assignFocus(); });
     const QRectF parolaBox = userBox.translated(0, userBox.height());
     m_parola = addField(QStringLiteral("parola_bg"), parolaBox, QStringLiteral("Yeni Parolanızı Yazınız"));
     m_parola->placeholder()->setName(QStringLiteral("parola_txt"));
+    m_parola->box()->onTap([this] { m_parola->field()->assignFocus(); });
 
     addSendButton(QStringLiteral("giris_btn"), parolaBox.bottom() + scaled(40), QStringLiteral("Parolayı Değiştir"),
-                  ColorSettings::button_blue);
+                  ColorSettings::button_blue)
+        ->onTap([this] { gonderClick(); });
 }
 
 void PasswordChange::stageTextLoader()
@@ -45,16 +48,6 @@ void PasswordChange::stageTextLoader()
     password.masked = true;
     m_user->setUp(password);
     m_parola->setUp(password);
-}
-
-void PasswordChange::touchBegan(const QString& name)
-{
-    if (name == QLatin1String("user_bg"))
-        m_user->field()->assignFocus();
-    else if (name == QLatin1String("parola_bg"))
-        m_parola->field()->assignFocus();
-    else if (name == QLatin1String("giris_btn"))
-        gonderClick();
 }
 
 void PasswordChange::gonderClick()

@@ -18,14 +18,7 @@ void PictureDetailScreen::setBodyList(PictureDetailList* list)
 void PictureDetailScreen::addedToStage()
 {
     graphics().fillRect(QRectF(QPointF(0, 0), Stage::current()->size()), Qt::white);
-    ScreenFrame::titleBar(this, m_title);
-    ScreenFrame::routeTaps(this, [this](const QString& name) { onTap(name); });
-}
-
-void PictureDetailScreen::onTap(const QString& name)
-{
-    if (name == QLatin1String("back_btn"))
-        backClick();
+    ScreenFrame::titleBar(this, m_title, [this] { backClick(); });
 }
 
 void PictureDetailScreen::initialize()

@@ -22,9 +22,8 @@ protected:
     // owns it from here on, also when it never reaches the stage.
     void setBodyList(PictureDetailList* list);
 
+    // The title bar, whose back arrow steps back; a detail adds its own parts after.
     void addedToStage() override;
-    // A tap on the screen, by the name of what was hit: the back arrow steps back.
-    virtual void onTap(const QString& name);
 
     // Takes this opening's copy of the tapped record; false when the list no longer holds it.
     virtual bool takeRecord() = 0;

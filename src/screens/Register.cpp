@@ -51,10 +51,12 @@ void Register::drawGame()
 
     const qreal parolaTop = tcTop + 2 * boxHeight;
     m_parola = addField(QStringLiteral("parola_bg"), tcBox.translated(0, 2 * boxHeight), QStringLiteral("Parola"));
+    m_parola->box()->onTap([this] { m_parola->field()->assignFocus(); });
 
     check_mc = new Checkbox(QStringLiteral("check_mc"));
     // One tap target for the whole box, whatever its frame draws.
     check_mc->setTapChildren(false);
+    check_mc->onTap([this] { check_mc->update(); });
     addChild(check_mc);
     check_mc->setPos(boxX, parolaTop + boxHeight + scaled(40));
 
@@ -64,14 +66,18 @@ void Register::drawGame()
                             0, 0, 0, ColorSettings::text_blue, false);
     check_txt->setPos(check_mc->x() + check_mc->width() + scaled(20),
                       check_mc->y() + (check_mc->height() - check_txt->textHeight()) / 2);
+    check_txt->onTap([this] { agreementStart(); });
     addChild(check_txt);
 
     giris_btn = addSendButton(QStringLiteral("giris_btn"), check_mc->y() + check_mc->height() + scaled(40),
                               QStringLiteral("Kaydı Bitir"), ColorSettings::button_blue);
+    giris_btn->onTap([this] { kayitClick(); });
 
     // Drawn last, so that the eye icons lie above everything else of the form.
     showPassIcon = new Asset(QStringLiteral("showPassIcon"));
+    showPassIcon->onTap([this] { setPasswordMasked(false); });
     showPassFillIcon = new Asset(QStringLiteral("showPassFillIcon"));
+    showPassFillIcon->onTap([this] { setPasswordMasked(true); });
     for (Asset* eye : {showPassIcon, showPassFillIcon}) {
         eye->setScale(GeneralSettings::scaleFactor);
         eye->setPos(boxX + boxWidth - eye->width() - scaled(10), parolaTop + (boxHeight - eye->height()) / 2);
@@ -108,22 +114,6 @@ void Register::stageTextLoader()
     password.widthLess = scaled(80);
     m_parola->setUp(password);
     m_parola->onChange = [this] { updateEyeIcons(); };
-}
-
-void Register::touchBegan(const QString& name)
-{
-    if (name == QLatin1String("showPassIcon"))
-        setPasswordMasked(false);
-    else if (name == QLatin1String("showPassFillIcon"))
-        setPasswordMasked(true);
-    else if (name == QLatin1String("giris_btn"))
-        kayitClick();
-    else if (name == QLatin1String("check_mc"))
-        check_mc->update();
-    else if (name == QLatin1String("check_txt"))
-        agreementStart();
-    else if (name == QLatin1String("parola_bg"))
-        m_parola->field()->assignFocus();
 }
 
 void Register::agreementClose()

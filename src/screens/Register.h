@@ -36,7 +36,6 @@ protected:
 private:
     void drawGame() override;
     void stageTextLoader() override;
-    void touchBegan(const QString& name) override;
     void kayitClick();
     void agreementStart();
     AfterReply registerReply(const QString& reply);

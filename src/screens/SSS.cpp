@@ -44,15 +44,8 @@ void SSS::addedToStage()
                                    QRectF(scaled(20), 0, screen.width() - scaled(40), scaled(BUTTON_HEIGHT)),
                                    ColorSettings::button_blue, QStringLiteral("Yeni Bir Konu Başlatın"),
                                    FontSettings::textSize(28));
+    yeni_btn->onTap([this] { NavigationEvent::send(this, NavigationId::ForumYeniKonuStart); });
     yeni_btn->setVisible(false);
-}
-
-void SSS::onTap(const QString& name)
-{
-    if (name == QLatin1String("back_btn"))
-        backClick();
-    else if (name == QLatin1String("yeni_btn"))
-        NavigationEvent::send(this, NavigationId::ForumYeniKonuStart);
 }
 
 void SSS::initialize()

@@ -24,7 +24,6 @@ public:
 
 protected:
     void addedToStage() override;
-    void onTap(const QString& name) override;
     PhpData::Pairs request() const override;
     bool readReply(const QString& reply) override;
     void showRows() override;

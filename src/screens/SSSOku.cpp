@@ -13,7 +13,6 @@ SSSOku::~SSSOku() = default;
 void SSSOku::addedToStage()
 {
     drawGame();
-    ScreenFrame::routeTaps(this, [this](const QString& name) { touchBegan(name); });
 }
 
 void SSSOku::drawGame()
@@ -22,16 +21,8 @@ void SSSOku::drawGame()
     m_list = new SSSOkuList();
     m_list->setVisible(false);
     addChild(m_list);
-    ScreenFrame::titleBar(this, QStringLiteral("Forum"), true);
+    ScreenFrame::titleBar(this, QStringLiteral("Forum"), [this] { backClick(); });
     addReplyBar();
-}
-
-void SSSOku::touchBegan(const QString& name)
-{
-    if (name == QLatin1String("back_btn"))
-        backClick();
-    else if (name == QLatin1String("gonder_btn"))
-        mesajGonder();
 }
 
 void SSSOku::opened() { m_topicId = SSS_db::selectedId(); }

@@ -31,7 +31,6 @@ protected:
 
 private:
     void drawGame();
-    void touchBegan(const QString& name);
 
     SSSOkuList* m_list = nullptr;
     QString m_topicId;

@@ -11,7 +11,7 @@ ThreadScreen::~ThreadScreen() = default;
 
 void ThreadScreen::addReplyBar()
 {
-    m_bar = new ReplyBar();
+    m_bar = new ReplyBar([this] { mesajGonder(); });
     m_bar->hideBar();
     addChild(m_bar);
     m_spinner = new Spinner(this, Spinner::belowTitleBar());

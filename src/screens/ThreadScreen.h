@@ -37,11 +37,9 @@ protected:
 
     ThreadScreen(const QString& name, Answer answer);
 
-    // Adds the reply bar, hidden, and the spinner over what the thread has drawn.
+    // Adds the reply bar, hidden, whose "Gönder" sends the answer typed in it, and the spinner over
+    // what the thread has drawn.
     void addReplyBar();
-
-    // Sends the answer typed in the bar, the tap on its "Gönder".
-    void mesajGonder();
 
     // Keeps what this opening shows and answers, read before its load.
     virtual void opened() = 0;
@@ -55,6 +53,8 @@ protected:
     void setInputsVisible(bool visible) override;
 
 private:
+    // Sends the answer typed in the bar.
+    void mesajGonder();
     void loadThread();
     void showThread(const QString& reply);
     // `sentFrom` is the opening the answer was sent from, gone once the thread was left.

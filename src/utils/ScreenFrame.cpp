@@ -1,6 +1,5 @@
 #include "utils/ScreenFrame.h"
 #include "platform/display/Asset.h"
-#include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/ColorSettings.h"
@@ -9,8 +8,8 @@
 #include "utils/CreateTextField.h"
 
 namespace {
-DisplayObject* frame(DisplayObject* screen, const QString& title, bool withBack, qreal bandHeight, qreal titleSize,
-                     const QColor& titleColour, const QColor& arrowColour, bool filled)
+DisplayObject* frame(DisplayObject* screen, const QString& title, std::function<void()> back, qreal bandHeight,
+                     qreal titleSize, const QColor& titleColour, const QColor& arrowColour, bool filled)
 {
     const qreal s = GeneralSettings::scaleFactor;
     const qreal width = Stage::current()->size().width();
@@ -26,7 +25,7 @@ DisplayObject* frame(DisplayObject* screen, const QString& title, bool withBack,
                             0, 0, titleColour);
     label->setY((band - label->textHeight()) / 2);
     screen->addChild(label);
-    if (!withBack)
+    if (!back)
         return nullptr;
 
     auto* arrow = new Asset(QStringLiteral("backIcon"));
@@ -36,22 +35,23 @@ DisplayObject* frame(DisplayObject* screen, const QString& title, bool withBack,
     arrow->setPos(20 * s, (band - arrow->height()) / 2);
     auto* hit = new DisplayObject(QStringLiteral("back_btn"));
     hit->graphics().fillRect(QRectF(0, 0, arrow->x() + arrow->width() + 40 * s, band), Qt::black, 0.0);
+    hit->onTap(std::move(back));
     screen->addChild(hit);
     screen->addChild(arrow);
     return hit;
 }
 }  // namespace
 
-DisplayObject* ScreenFrame::titleBar(DisplayObject* screen, const QString& title, bool withBack)
+DisplayObject* ScreenFrame::titleBar(DisplayObject* screen, const QString& title, std::function<void()> back)
 {
-    return frame(screen, title, withBack, TITLE_BAR_HEIGHT, FontSettings::NAVIGATION_TEXT_SIZE,
+    return frame(screen, title, std::move(back), TITLE_BAR_HEIGHT, FontSettings::NAVIGATION_TEXT_SIZE,
                  ColorSettings::navigation_bar_text, ColorSettings::navigation_bar_text, true);
 }
 
-DisplayObject* ScreenFrame::entryBand(DisplayObject* screen, const QString& title, bool withBack)
+DisplayObject* ScreenFrame::entryBand(DisplayObject* screen, const QString& title, std::function<void()> back)
 {
-    return frame(screen, title, withBack, ENTRY_BAND_HEIGHT, 48, ColorSettings::logo_color, ColorSettings::logo_color,
-                 false);
+    return frame(screen, title, std::move(back), ENTRY_BAND_HEIGHT, 48, ColorSettings::logo_color,
+                 ColorSettings::logo_color, false);
 }
 
 DisplayObject* ScreenFrame::button(DisplayObject* screen, const QString& name, const QRectF& rect, const QColor& fill,
@@ -80,12 +80,4 @@ Asset* ScreenFrame::centredIcon(DisplayObject* screen, const QString& assetName,
     icon->setPos((Stage::current()->size().width() - icon->width()) / 2, top);
     screen->addChild(icon);
     return icon;
-}
-
-void ScreenFrame::routeTaps(DisplayObject* screen, std::function<void(const QString& name)> handler)
-{
-    screen->addEventListener(PointerEvent::CLICK, [handler = std::move(handler)](Event& e) {
-        if (auto* hit = dynamic_cast<DisplayObject*>(e.target()))
-            handler(hit->name());
-    });
 }

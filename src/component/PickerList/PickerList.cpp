@@ -4,7 +4,6 @@
 #include "events/NavigationEvent.h"
 #include "events/NavigationId.h"
 #include "platform/display/DataEvent.h"
-#include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/AppScene.h"
@@ -41,25 +40,14 @@ void PickerList::addedToStage()
 
     const qreal buttonWidth = (W - 80 * s) / 2;
     const qreal buttonTop = H - 129 * s;
-    addChild(makeButton(QStringLiteral("vazgec_btn"), QStringLiteral("VAZGEÇ"), ColorSettings::button_red, 40 * s,
-                        buttonTop, buttonWidth, 90 * s));
-    addChild(makeButton(QStringLiteral("tamam_btn"), QStringLiteral("BİTTİ"), ColorSettings::logo_color,
-                        40 * s + buttonWidth, buttonTop, buttonWidth, 90 * s));
-
-    addEventListener(PointerEvent::CLICK, [this](Event& e) {
-        auto* hit = dynamic_cast<DisplayObject*>(e.target());
-        if (!hit)
-            return;
-        const QString name = hit->name();
-        if (name.startsWith(ROW_PREFIX)) {
-            if (auto* row = qobject_cast<PickerListClip*>(hit))
-                listClickButton(row);
-        } else if (name == QLatin1String("vazgec_btn")) {
-            backClick();
-        } else if (name == QLatin1String("tamam_btn")) {
-            tamamClick();
-        }
-    });
+    DisplayObject* vazgec = makeButton(QStringLiteral("vazgec_btn"), QStringLiteral("VAZGEÇ"), ColorSettings::button_red,
+                                       40 * s, buttonTop, buttonWidth, 90 * s);
+    vazgec->onTap([this] { backClick(); });
+    addChild(vazgec);
+    DisplayObject* tamam = makeButton(QStringLiteral("tamam_btn"), QStringLiteral("BİTTİ"), ColorSettings::logo_color,
+                                      40 * s + buttonWidth, buttonTop, buttonWidth, 90 * s);
+    tamam->onTap([this] { tamamClick(); });
+    addChild(tamam);
 }
 
 DisplayObject* PickerList::makeButton(const QString& name, const QString& label, const QColor& fill, qreal x, qreal y,
@@ -87,6 +75,7 @@ void PickerList::listLoader()
     for (int i = 0; i < count; ++i) {
         auto* row = new PickerListClip(ROW_HEIGHT * s, i, items->at(i).name, i == count - 1);
         row->setName(ROW_PREFIX + QString::number(i));
+        row->onTap([this, row] { listClickButton(row); });
         row->setPos(40 * s, i * ROW_HEIGHT * s);
         row->initialize();
         list_mc->addChild(row);

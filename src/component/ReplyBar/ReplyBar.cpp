@@ -13,7 +13,9 @@ namespace {
 constexpr qreal INPUT_FONT_SIZE = 32;
 }  // namespace
 
-ReplyBar::ReplyBar() : DisplayObject(QStringLiteral("reply_bar")), m_input(std::make_unique<NativeTextField>(false))
+ReplyBar::ReplyBar(std::function<void()> send)
+    : DisplayObject(QStringLiteral("reply_bar")), m_input(std::make_unique<NativeTextField>(false)),
+      m_send(std::move(send))
 {
     FormField::Setup setup;
     setup.fontSize = FontSettings::textSize(INPUT_FONT_SIZE);
@@ -45,6 +47,7 @@ void ReplyBar::addedToStage()
     m_button = ScreenFrame::button(this, QStringLiteral("gonder_btn"),
                                    QRectF(screen.width() - 160 * s, 10 * s, 150 * s, 70 * s),
                                    ColorSettings::button_blue, QStringLiteral("Gönder"), FontSettings::textSize(28));
+    m_button->onTap(m_send);
 
     const qreal inputHeight = FormField::inputHeight(m_input.get(), FontSettings::textSize(INPUT_FONT_SIZE), 1.5);
     m_input->setViewPort(

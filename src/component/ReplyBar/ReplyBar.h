@@ -26,7 +26,8 @@ public:
     static constexpr qreal HEIGHT = 90;      // design pixels
     static constexpr int MAX_CHARS = 1000;
 
-    ReplyBar();
+    // send: what a tap on the button does.
+    explicit ReplyBar(std::function<void()> send = {});
     ~ReplyBar() override;
 
     NativeTextField* input() const { return m_input.get(); }
@@ -55,5 +56,6 @@ protected:
 
 private:
     std::unique_ptr<NativeTextField> m_input;
+    std::function<void()> m_send;
     DisplayObject* m_button = nullptr;
 };

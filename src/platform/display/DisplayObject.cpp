@@ -1,4 +1,5 @@
 #include "platform/display/DisplayObject.h"
+#include "platform/display/PointerEvent.h"
 #include <QGraphicsScene>
 #include <QPainter>
 
@@ -141,6 +142,32 @@ DisplayObject* DisplayObject::hitTest(const QPointF& local)
     if (m_tapEnabled && ownContains(local))
         return this;
     return nullptr;
+}
+
+void DisplayObject::onTap(std::function<void()> action)
+{
+    if (!action) {
+        onTapAt({});
+        return;
+    }
+    onTapAt([action = std::move(action)](const QPointF&) { action(); });
+}
+
+void DisplayObject::onTapAt(std::function<void(const QPointF&)> action)
+{
+    if (m_tapListener)
+        removeEventListener(m_tapListener);
+    m_tapListener = 0;
+    if (!action)
+        return;
+    // The stage clicks the element it hit, and the click bubbles: only a click on this object
+    // itself is this object's tap, not one that rises from a child taking taps of its own.
+    m_tapListener = addEventListener(PointerEvent::CLICK, [this, action = std::move(action)](Event& e) {
+        if (e.target() != this)
+            return;
+        const auto* tap = dynamic_cast<const PointerEvent*>(&e);
+        action(tap ? tap->stagePos() : QPointF());
+    });
 }
 
 void DisplayObject::setMask(DisplayObject* mask)

@@ -48,6 +48,14 @@ public:
     // The topmost tap target at a point given in this object's coordinates, or null.
     DisplayObject* hitTest(const QPointF& local);
 
+    // What a tap on this object does, bound where the object is made. It runs when this object is
+    // the one a tap hits (hitTest): a child that takes taps takes its own, one that takes none
+    // passes them here, and a hidden object is never hit. A later binding replaces the earlier
+    // one; an empty action removes it. onTapAt is told where the tap landed, in stage pixels,
+    // for an element whose parts do different things.
+    void onTap(std::function<void()> action);
+    void onTapAt(std::function<void(const QPointF& stagePos)> action);
+
     // Clips this object and its children to the drawing of another object (its mask), which is
     // not drawn itself and is usually a sibling. Null removes the mask.
     void setMask(DisplayObject* mask);
@@ -93,6 +101,7 @@ private:
     bool m_reachedStage = false;
     bool m_cacheAsBitmap = false;
     bool m_isStageRoot = false;
+    int m_tapListener = 0;
     DisplayObject* m_mask = nullptr;
     DisplayObject* m_maskedBy = nullptr;   // set on a mask object: the object it clips
 };

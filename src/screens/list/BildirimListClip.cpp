@@ -1,6 +1,5 @@
 #include "screens/list/BildirimListClip.h"
 #include "data/Bildirim_db.h"
-#include "platform/Platform.h"
 #include "platform/display/Asset.h"
 #include "platform/display/DataEvent.h"
 #include "platform/display/PointerEvent.h"
@@ -9,7 +8,7 @@
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
 #include "utils/CreateTextField.h"
-#include <QUrl>
+#include "utils/Links.h"
 
 namespace {
 constexpr qreal PADDING = 20;      // above the icon and the text, and under the date
@@ -87,8 +86,7 @@ void BildirimListClip::sendUrl()
     // A link without "http" is shown with its mark but leads nowhere.
     if (!m_record.web.contains(QLatin1String("http")))
         return;
-    if (UrlOpener* urls = Platform::current().urls)
-        urls->open(QUrl(m_record.web));
+    Links::open(m_record.web);
 }
 
 bool BildirimListClip::linkMarked() const { return link_mc && link_mc->isVisible(); }

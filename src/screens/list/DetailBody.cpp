@@ -1,13 +1,13 @@
 #include "screens/list/DetailBody.h"
 #include "platform/display/Asset.h"
 #include "platform/display/DataEvent.h"
-#include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/ColorSettings.h"
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
 #include "utils/CreateTextField.h"
+#include "utils/Links.h"
 
 namespace {
 const QColor TITLE_COLOUR(0x88, 0x8A, 0x8B);
@@ -17,14 +17,9 @@ const QColor VALUE_COLOUR(0x30, 0x31, 0x31);
 DetailBody::DetailBody(const QString& name) : DisplayObject(name)
 {
     cursor = 30 * GeneralSettings::scaleFactor;
-    addEventListener(PointerEvent::CLICK, [this](Event& e) {
-        auto* hit = dynamic_cast<DisplayObject*>(e.target());
-        if (!hit || !hit->name().endsWith(QLatin1String("_btn")))
-            return;
-        DataEvent report(hit->name());
-        dispatchEvent(report);
-    });
 }
+
+void DetailBody::clickSend(const QString& target) { Links::open(m_links.value(target)); }
 
 qreal DetailBody::screenWidth() { return Stage::current()->size().width(); }
 
@@ -64,7 +59,8 @@ void DetailBody::addBlock(const QString& title, const QString& value, bool separ
     endBlock(t->textHeight() + v->textHeight() + 10 * s, separator);
 }
 
-void DetailBody::addContactRow(const QString& iconName, const QString& target, const QString& text)
+void DetailBody::addContactRow(const QString& iconName, const QString& target, const QString& text,
+                               const QString& link)
 {
     if (text.isEmpty())
         return;
@@ -73,6 +69,12 @@ void DetailBody::addContactRow(const QString& iconName, const QString& target, c
     const qreal y = m_contactY < 0 ? cursor : m_contactY;
 
     auto* hit = new DisplayObject(target);
+    // The list view hears the row's name and passes it back unless the list is being dragged.
+    hit->onTap([this, target] {
+        DataEvent report(target);
+        dispatchEvent(report);
+    });
+    m_links.insert(target, link);
     auto* icon = new Asset(iconName);
     icon->setTapEnabled(false);
     icon->setScale(s);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/display/DisplayObject.h"
+#include <QHash>
 
 class Asset;
 class TextLabel;
@@ -12,8 +13,9 @@ class TextLabel;
 class DetailBody : public DisplayObject {
     Q_OBJECT
 public:
-    // Opens the link of the contact row whose tap target has that name; any other name does nothing.
-    virtual void clickSend(const QString& target) = 0;
+    // Opens the link of the contact row whose tap target has that name; any other name, and a row
+    // without a link, does nothing.
+    void clickSend(const QString& target);
 
 protected:
     explicit DetailBody(const QString& name);
@@ -26,11 +28,14 @@ protected:
     void endBlock(qreal height, bool separator);
     // A titled block at the cursor: the title, and the value 20 below it.
     void addBlock(const QString& title, const QString& value, bool separator = true);
-    // A contact row under the last block, or under the contact row before; nothing for an empty text.
-    void addContactRow(const QString& iconName, const QString& target, const QString& text);
+    // A contact row under the last block, or under the contact row before, that opens link (none
+    // when empty); nothing for an empty text.
+    void addContactRow(const QString& iconName, const QString& target, const QString& text,
+                       const QString& link = {});
 
     qreal cursor = 0;   // where the next block begins
 
 private:
     qreal m_contactY = -1;   // where the next contact row's icon stands
+    QHash<QString, QString> m_links;   // by the name of the row's tap target
 };

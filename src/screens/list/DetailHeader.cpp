@@ -1,5 +1,6 @@
 #include "screens/list/DetailHeader.h"
 #include "component/PictureArea/PictureArea.h"
+#include "platform/display/Asset.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/FontSettings.h"
@@ -8,6 +9,30 @@
 #include "utils/FormatUtil.h"
 
 qreal DetailHeader::bottomOf(const TextLabel* label) { return label->y() + label->textHeight(); }
+
+Asset* DetailHeader::icon(DisplayObject* body, const QString& name, qreal top)
+{
+    auto* a = new Asset(name, name);
+    a->setTapEnabled(false);
+    a->setScale(GeneralSettings::scaleFactor);
+    a->setPos(20 * GeneralSettings::scaleFactor, top);
+    body->addChild(a);
+    return a;
+}
+
+qreal DetailHeader::IconLine::iconBottom() const { return icon->y() + icon->height(); }
+
+DetailHeader::IconLine DetailHeader::iconLine(DisplayObject* body, const QString& iconName, const QString& text,
+                                              qreal top, const QColor& colour)
+{
+    const qreal s = GeneralSettings::scaleFactor;
+    IconLine line;
+    line.icon = icon(body, iconName, top);
+    line.text = label(body, iconName + QStringLiteral("_txt"), text, 28, FontSettings::regularFont, colour,
+                      Stage::current()->size().width() - 200 * s, line.icon->x() + line.icon->width() + 20 * s, 0);
+    line.text->setY(line.icon->y() + (line.icon->height() - line.text->textHeight()) / 2);
+    return line;
+}
 
 TextLabel* DetailHeader::label(DisplayObject* body, const QString& name, const QString& text, qreal designSize,
                                const QString& font, const QColor& colour, qreal width, qreal x, qreal y,

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class Asset;
 class DisplayObject;
 class PictureArea;
 class TextLabel;
@@ -41,6 +42,17 @@ public:
     static void separator(DisplayObject* body, qreal y);
     // A transparent tap target across the body from top to bottom.
     static DisplayObject* target(DisplayObject* body, const QString& name, qreal top, qreal bottom);
+
+    // An icon of the body taking no taps, at the left margin and top.
+    static Asset* icon(DisplayObject* body, const QString& name, qreal top);
+    // An icon at the left margin with its line of 28 20 to its right, centred on the icon's height.
+    struct IconLine {
+        Asset* icon = nullptr;
+        TextLabel* text = nullptr;
+        qreal iconBottom() const;
+    };
+    static IconLine iconLine(DisplayObject* body, const QString& iconName, const QString& text, qreal top,
+                             const QColor& colour);
 
     static qreal bottomOf(const TextLabel* label);
 };

@@ -1,16 +1,14 @@
 #include "screens/list/EtkinlikGecmisListClip.h"
 #include "data/Etkinlik_db.h"
-#include "platform/Platform.h"
 #include "platform/display/Asset.h"
 #include "platform/display/DataEvent.h"
-#include "platform/display/PointerEvent.h"
 #include "platform/display/TextLabel.h"
 #include "screens/list/PictureCard.h"
 #include "settings/ColorSettings.h"
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
 #include "utils/CreateTextField.h"
-#include <QUrl>
+#include "utils/Links.h"
 
 EtkinlikGecmisListClip::EtkinlikGecmisListClip(int index)
     : DisplayObject(QStringLiteral("gecmis_clip")), bg_num(index)
@@ -78,6 +76,7 @@ void EtkinlikGecmisListClip::addedToStage()
     qreal foot = std::max(iconTop + pdfIcon->height(), sunum->y() + sunum->textHeight());
     const QRectF band(0, iconTop - 10 * s, w / 2, pdfIcon->height() + 20 * s);
     sunum_btn = target(this, QStringLiteral("sunum_btn"), band);
+    sunum_btn->onTap([this] { choose(m_link); });
 
     videoIcon = new Asset(QStringLiteral("videoIcon"), QStringLiteral("videoIcon"));
     videoIcon->setTapEnabled(false);
@@ -91,29 +90,19 @@ void EtkinlikGecmisListClip::addedToStage()
         video->setPos(videoIcon->x() - 10 * s - video->textWidth(), iconMiddle - video->textHeight() / 2);
         foot = std::max(foot, video->y() + video->textHeight());
         video_btn = target(this, QStringLiteral("video_btn"), band.translated(w / 2, 0));
+        video_btn->onTap([this] { choose(m_videoLink); });
     }
 
     const qreal h = foot + 20 * s;
     face->graphics().fillRect(QRectF(0, 0, w, h), QColor(0xCC, 0xCC, 0xCC));
     face->graphics().fillRect(QRectF(1, 1, w - 2, h - 2), Qt::white);
-
-    addEventListener(PointerEvent::CLICK, [this](Event& event) {
-        auto* hit = dynamic_cast<DisplayObject*>(event.target());
-        if (hit == sunum_btn)
-            m_chosen = m_link;
-        else if (hit && hit == video_btn)
-            m_chosen = m_videoLink;
-        else
-            return;
-        DataEvent report(m_chosen);
-        dispatchEvent(report);
-    });
 }
 
-void EtkinlikGecmisListClip::sendUrl()
+void EtkinlikGecmisListClip::choose(const QString& link)
 {
-    if (m_chosen.isEmpty())
-        return;
-    if (UrlOpener* urls = Platform::current().urls)
-        urls->open(QUrl(m_chosen));
+    m_chosen = link;
+    DataEvent report(m_chosen);
+    dispatchEvent(report);
 }
+
+void EtkinlikGecmisListClip::sendUrl() { Links::open(m_chosen); }

@@ -31,6 +31,9 @@ protected:
     void addedToStage() override;
 
 private:
+    // The half tapped: its link is the chosen one, reported to the list view.
+    void choose(const QString& link);
+
     QString m_link;
     QString m_videoLink;
     QString m_chosen;

@@ -8,40 +8,31 @@
 #include "settings/GeneralSettings.h"
 #include "utils/CreateTextField.h"
 
-EtkinlikListClip::EtkinlikListClip(int index) : DisplayObject(QStringLiteral("etkinlik_clip")), bg_num(index) {}
+EtkinlikListClip::EtkinlikListClip(int index) : PictureCardRow(QStringLiteral("etkinlik_clip"), index) {}
 
 void EtkinlikListClip::addedToStage()
 {
-    if (bg_num == ENTRY_ROW) {
-        drawEntryRow();
-        addEventListener(PointerEvent::CLICK, [this](Event&) {
-            DataEvent report(GECMIS);
-            dispatchEvent(report);
-        });
+    if (bg_num != ENTRY_ROW) {
+        PictureCardRow::addedToStage();
         return;
     }
-    if (bg_num < 0 || bg_num >= Etkinlik_db::list_ar.size())
-        return;
-    const EtkinlikRecord& e = Etkinlik_db::list_ar.at(bg_num);
-    PictureCard::Face face;
-    face.placeholder = QStringLiteral("etkinlikIcon");
-    face.placeholderInPicture = false;
-    face.day = Etkinlik_db::startDay(e.btarih);
-    face.month = Etkinlik_db::startMonth(e.btarih);
-    face.name = e.name;
-    face.place = e.yer;
-    face.third = QStringLiteral("Saat : ") + Etkinlik_db::startTime(e.btarih);
-    face.url = e.img;
-    parts = PictureCard::draw(this, face);
-
+    drawEntryRow();
     addEventListener(PointerEvent::CLICK, [this](Event&) {
-        if (bg_num >= Etkinlik_db::list_ar.size())
-            return;
-        Etkinlik_db::list_selected = bg_num;
-        DataEvent report{QString()};
+        DataEvent report(GECMIS);
         dispatchEvent(report);
     });
 }
+
+int EtkinlikListClip::heldCount() const { return int(Etkinlik_db::list_ar.size()); }
+
+PictureCard::Face EtkinlikListClip::face() const
+{
+    const EtkinlikRecord& e = Etkinlik_db::list_ar.at(bg_num);
+    return {QStringLiteral("etkinlikIcon"), false, Etkinlik_db::startDay(e.btarih), Etkinlik_db::startMonth(e.btarih),
+            e.name, e.yer, QStringLiteral("Saat : ") + Etkinlik_db::startTime(e.btarih), e.img};
+}
+
+void EtkinlikListClip::select() const { Etkinlik_db::list_selected = bg_num; }
 
 void EtkinlikListClip::drawEntryRow()
 {

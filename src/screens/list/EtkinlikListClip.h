@@ -1,12 +1,9 @@
 #pragma once
-#include "platform/display/DisplayObject.h"
-#include "screens/list/PictureCard.h"
+#include "screens/list/PictureCardRow.h"
 
-// A row of the event list: with an index, the card of the event at that index of Etkinlik_db
-// (read once, when drawn), whose tap selects the event and reports an empty DataEvent; with -1,
-// the entry row into the past events, whose tap reports "gecmis". A card whose event is no
-// longer held (the list was emptied under it) selects and reports nothing.
-class EtkinlikListClip : public DisplayObject {
+// A row of the event list: with an index, the card of the event at that index of Etkinlik_db;
+// with -1, the entry row into the past events, whose tap reports "gecmis".
+class EtkinlikListClip : public PictureCardRow {
     Q_OBJECT
 public:
     static constexpr int ENTRY_ROW = -1;
@@ -14,14 +11,11 @@ public:
 
     explicit EtkinlikListClip(int bg_num);
 
-    void initialize() { setVisible(true); }
-    void disposeTemporarily() { setVisible(false); }
-
-    const int bg_num;
-    PictureCard::Parts parts;
-
 protected:
     void addedToStage() override;
+    int heldCount() const override;
+    PictureCard::Face face() const override;
+    void select() const override;
 
 private:
     void drawEntryRow();

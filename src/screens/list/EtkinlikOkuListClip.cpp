@@ -4,17 +4,15 @@
 #include "data/User_db.h"
 #include "net/service/CoursesClient.h"
 #include "net/service/PhpData.h"
-#include "platform/Platform.h"
 #include "platform/display/Asset.h"
 #include "platform/display/DataEvent.h"
-#include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/ColorSettings.h"
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
 #include "utils/FormatUtil.h"
-#include <QUrl>
+#include "utils/Links.h"
 
 namespace {
 const QColor TITLE_GREY(0x7F, 0x7F, 0x7F);
@@ -23,15 +21,6 @@ const QColor TEXT_DARK(0x1D, 0x21, 0x29);
 const QString GOING = QStringLiteral("1");
 const QString MAYBE = QStringLiteral("2");
 const QString NOT_GOING = QStringLiteral("3");
-
-Asset* icon(DisplayObject* body, const QString& name)
-{
-    auto* a = new Asset(name, name);
-    a->setTapEnabled(false);
-    a->setScale(GeneralSettings::scaleFactor);
-    body->addChild(a);
-    return a;
-}
 
 qreal bottomOf(const DisplayObject* o) { return o->y() + o->height(); }
 }  // namespace
@@ -63,21 +52,14 @@ void EtkinlikOkuListClip::addedToStage()
                                        Etkinlik_db::startMonth(e.btarih), e.name});
     DetailHeader::separator(this, header.bottom + 20 * s);
 
-    const auto dateRow = [&](const QString& iconName, const QString& text, qreal top) {
-        Asset* a = icon(this, iconName);
-        a->setPos(20 * s, top);
-        TextLabel* l = DetailHeader::label(this, iconName + QStringLiteral("_txt"), text, 28, regular, LABEL_GREY,
-                                           w - 200 * s, a->x() + a->width() + 20 * s, 0);
-        l->setY(a->y() + (a->height() - l->textHeight()) / 2);
-        return std::make_pair(a, l);
-    };
-    auto [start, startText] = dateRow(QStringLiteral("btimeIcon"), e.btarih, header.bottom + 60 * s);
-    Q_UNUSED(startText);
-    auto [end, endText] = dateRow(QStringLiteral("dtimeIcon"), e.dtarih, bottomOf(start) + 30 * s);
-    Q_UNUSED(endText);
-    auto [yer, yerText] = dateRow(QStringLiteral("yerIcon"), e.yer, bottomOf(end) + 30 * s);
-    yerText->setY(yer->y());
-    const qreal placeBottom = DetailHeader::bottomOf(yerText);
+    const auto start = DetailHeader::iconLine(this, QStringLiteral("btimeIcon"), e.btarih, header.bottom + 60 * s,
+                                              LABEL_GREY);
+    const auto end =
+        DetailHeader::iconLine(this, QStringLiteral("dtimeIcon"), e.dtarih, start.iconBottom() + 30 * s, LABEL_GREY);
+    const auto yer =
+        DetailHeader::iconLine(this, QStringLiteral("yerIcon"), e.yer, end.iconBottom() + 30 * s, LABEL_GREY);
+    yer.text->setY(yer.icon->y());
+    const qreal placeBottom = DetailHeader::bottomOf(yer.text);
     DetailHeader::separator(this, placeBottom + 30 * s);
 
     // The selector: three thirds, each an icon over its label.
@@ -85,8 +67,8 @@ void EtkinlikOkuListClip::addedToStage()
     const qreal iconsTop = placeBottom + 60 * s;
     qreal labelsBottom = iconsTop;
     const auto option = [&](const QString& iconName, const QString& text, int column, Asset*& a, TextLabel*& l) {
-        a = icon(this, iconName);
-        a->setPos(column * third + (third - a->width()) / 2, iconsTop);
+        a = DetailHeader::icon(this, iconName, iconsTop);
+        a->setX(column * third + (third - a->width()) / 2);
         l = DetailHeader::label(this, iconName + QStringLiteral("_txt"), text, 32, regular, LABEL_GREY, third,
                                 column * third, bottomOf(a) + 10 * s, QStringLiteral("center"));
         labelsBottom = std::max(labelsBottom, DetailHeader::bottomOf(l));
@@ -95,6 +77,11 @@ void EtkinlikOkuListClip::addedToStage()
     option(QStringLiteral("gitmiyorumIcon"), QStringLiteral("Gitmiyorum"), 1, gitmiyorumIcon, gitmiyorum_txt);
     option(QStringLiteral("belkiIcon"), QStringLiteral("Belki"), 2, belkiIcon, belki_txt);
     katilim_btn = DetailHeader::target(this, QStringLiteral("katilim_btn"), iconsTop - 30 * s, labelsBottom + 30 * s);
+    // One band for the three thirds: where the tap lands decides the choice.
+    katilim_btn->onTapAt([this](const QPointF& at) {
+        DataEvent report(codeAt(at.x(), Stage::current()->size().width()));
+        dispatchEvent(report);
+    });
     const qreal bandBottom = labelsBottom + 30 * s;
     DetailHeader::separator(this, bandBottom);
 
@@ -122,6 +109,7 @@ void EtkinlikOkuListClip::addedToStage()
                                               ColorSettings::text_blue, w - 200 * s, 20 * s, last + 40 * s);
         last = DetailHeader::bottomOf(link);
         link_btn = DetailHeader::target(this, QStringLiteral("link_btn"), link->y() - 20 * s, last + 20 * s);
+        link_btn->onTap([this] { Links::open(m_record.link); });
     }
     DetailHeader::separator(this, last + 40 * s);
     graphics().fillRect(QRectF(0, 0, w, last + 40 * s + 1), Qt::white);
@@ -133,17 +121,6 @@ void EtkinlikOkuListClip::addedToStage()
     Etkinlik_db::share_msg = e.name;
     Etkinlik_db::share_img = QImage();
     DetailHeader::raise(this, header, e.img, [this] { Etkinlik_db::share_img = header.picture->fittedImage(); });
-
-    addEventListener(PointerEvent::CLICK, [this](Event& event) {
-        auto* tap = static_cast<PointerEvent*>(&event);
-        if (link_btn && event.target() == link_btn) {
-            if (UrlOpener* urls = Platform::current().urls)
-                urls->open(QUrl(m_record.link));
-        } else if (event.target() == katilim_btn) {
-            DataEvent report(codeAt(tap->stageX(), Stage::current()->size().width()));
-            dispatchEvent(report);
-        }
-    });
 }
 
 void EtkinlikOkuListClip::highlight(const QString& code)

@@ -24,18 +24,8 @@ void IlanOkuListClip::addedToStage()
     addBlock(QStringLiteral("Açıklama"), m_record.aciklama);
     addBlock(QStringLiteral("Faaliyet Alanı"), m_record.alan);
     addBlock(QStringLiteral("Yetkili"), m_record.yetkili, false);
-    addContactRow(QStringLiteral("telefonIcon"), QStringLiteral("telefon_btn"), m_record.telefon);
-    addContactRow(QStringLiteral("mailIcon"), QStringLiteral("mail_btn"), m_record.mail);
-    addContactRow(QStringLiteral("webIcon"), QStringLiteral("web_btn"), m_record.web);
-}
-
-void IlanOkuListClip::clickSend(const QString& target)
-{
-    // A row is there only for a field that is given.
-    if (target == QLatin1String("telefon_btn") && !m_record.telefon.isEmpty())
-        Links::open(Links::phone(m_record.telefon, true));
-    else if (target == QLatin1String("mail_btn") && !m_record.mail.isEmpty())
-        Links::open(Links::mail(m_record.mail));
-    else if (target == QLatin1String("web_btn") && !m_record.web.isEmpty())
-        Links::open(Links::web(m_record.web));
+    addContactRow(QStringLiteral("telefonIcon"), QStringLiteral("telefon_btn"), m_record.telefon,
+                  Links::phone(m_record.telefon, true));
+    addContactRow(QStringLiteral("mailIcon"), QStringLiteral("mail_btn"), m_record.mail, Links::mail(m_record.mail));
+    addContactRow(QStringLiteral("webIcon"), QStringLiteral("web_btn"), m_record.web, Links::web(m_record.web));
 }

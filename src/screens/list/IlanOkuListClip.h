@@ -10,8 +10,6 @@ class IlanOkuListClip : public DetailBody {
 public:
     IlanOkuListClip();
 
-    void clickSend(const QString& target) override;
-
     const IlanRecord& record() const { return m_record; }
 
 protected:

@@ -1,31 +1,15 @@
 #include "screens/list/KursListClip.h"
 #include "data/Kurs_db.h"
-#include "platform/display/DataEvent.h"
-#include "platform/display/PointerEvent.h"
 
-KursListClip::KursListClip(int index) : DisplayObject(QStringLiteral("kurs_clip")), bg_num(index) {}
+KursListClip::KursListClip(int index) : PictureCardRow(QStringLiteral("kurs_clip"), index) {}
 
-void KursListClip::addedToStage()
+int KursListClip::heldCount() const { return int(Kurs_db::list_ar.size()); }
+
+PictureCard::Face KursListClip::face() const
 {
-    if (bg_num < 0 || bg_num >= Kurs_db::list_ar.size())
-        return;
     const KursRecord& c = Kurs_db::list_ar.at(bg_num);
-    PictureCard::Face face;
-    face.placeholder = QStringLiteral("kursIcon");
-    face.placeholderInPicture = true;
-    face.day = Kurs_db::startDay(c.sbtarih);
-    face.month = Kurs_db::startMonth(c.sbtarih);
-    face.name = c.name;
-    face.place = c.yer;
-    face.third = QStringLiteral("Kapasite ") + c.kapasite + QStringLiteral(" Kişi");
-    face.url = c.img;
-    parts = PictureCard::draw(this, face);
-
-    addEventListener(PointerEvent::CLICK, [this](Event&) {
-        if (bg_num >= Kurs_db::list_ar.size())
-            return;
-        Kurs_db::list_selected = bg_num;
-        DataEvent report{QString()};
-        dispatchEvent(report);
-    });
+    return {QStringLiteral("kursIcon"), true, Kurs_db::startDay(c.sbtarih), Kurs_db::startMonth(c.sbtarih), c.name,
+            c.yer, QStringLiteral("Kapasite ") + c.kapasite + QStringLiteral(" Kişi"), c.img};
 }
+
+void KursListClip::select() const { Kurs_db::list_selected = bg_num; }

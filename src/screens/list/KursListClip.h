@@ -1,22 +1,15 @@
 #pragma once
-#include "platform/display/DisplayObject.h"
-#include "screens/list/PictureCard.h"
+#include "screens/list/PictureCardRow.h"
 
 // One course card: the picture, the start day and month, the name, the place and the capacity
-// of the course at its index of Kurs_db, read once, when the card is drawn. A tap anywhere on it
-// selects the course and reports an empty DataEvent; a card whose course is no longer held
-// (the list was emptied under it) selects and reports nothing.
-class KursListClip : public DisplayObject {
+// of the course at its index of Kurs_db.
+class KursListClip : public PictureCardRow {
     Q_OBJECT
 public:
     explicit KursListClip(int bg_num);
 
-    void initialize() { setVisible(true); }
-    void disposeTemporarily() { setVisible(false); }
-
-    const int bg_num;
-    PictureCard::Parts parts;
-
 protected:
-    void addedToStage() override;
+    int heldCount() const override;
+    PictureCard::Face face() const override;
+    void select() const override;
 };

@@ -1,31 +1,19 @@
 #include "screens/list/KursOkuListClip.h"
 #include "component/PictureArea/PictureArea.h"
 #include "data/Kurs_db.h"
-#include "platform/Platform.h"
 #include "platform/display/Asset.h"
-#include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLabel.h"
 #include "settings/ColorSettings.h"
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
-#include <QUrl>
+#include "utils/Links.h"
 
 namespace {
 const QColor DATE_GREY(0x93, 0x99, 0xA5);
 const QColor TITLE_GREY(0x7F, 0x7F, 0x7F);
 const QColor COUNT_BLUE(0x3B, 0x59, 0x98);
 const QColor TEXT_DARK(0x1D, 0x21, 0x29);
-
-Asset* icon(DisplayObject* body, const QString& name, qreal top)
-{
-    auto* a = new Asset(name, name);
-    a->setTapEnabled(false);
-    a->setScale(GeneralSettings::scaleFactor);
-    a->setPos(20 * GeneralSettings::scaleFactor, top);
-    body->addChild(a);
-    return a;
-}
 
 qreal bottomOf(const DisplayObject* o) { return o->y() + o->height(); }
 }  // namespace
@@ -65,33 +53,25 @@ void KursOkuListClip::addedToStage()
                                        Kurs_db::startMonth(c.sbtarih), c.name});
     DetailHeader::separator(this, header.bottom + 20 * s);
 
-    // An icon with its line 20 to its right, centred on the icon's height.
-    const auto dateRow = [&](const QString& iconName, const QString& text, qreal top) {
-        Asset* a = icon(this, iconName, top);
-        TextLabel* l = DetailHeader::label(this, iconName + QStringLiteral("_txt"), text, 28, regular, DATE_GREY,
-                                           w - 200 * s, a->x() + a->width() + 20 * s, 0);
-        l->setY(a->y() + (a->height() - l->textHeight()) / 2);
-        return std::make_pair(a, l);
+    const auto line = [&](const QString& iconName, const QString& text, qreal top) {
+        return DetailHeader::iconLine(this, iconName, text, top, DATE_GREY);
     };
-    auto [kb, kbText] = dateRow(QStringLiteral("btimeIcon"), QStringLiteral("Kayıt Başlangıç : ") + c.kbtarih,
-                                header.bottom + 60 * s);
-    Q_UNUSED(kbText);
-    auto [kd, kdText] =
-        dateRow(QStringLiteral("dtimeIcon"), QStringLiteral("Kayıt Bitiş : ") + c.kdtarih, bottomOf(kb) + 30 * s);
-    DetailHeader::separator(this, DetailHeader::bottomOf(kdText) + 30 * s);
-    auto [sb, sbText] = dateRow(QStringLiteral("sbtimeIcon"), QStringLiteral("Kurs Başlangıç : ") + c.sbtarih,
-                                bottomOf(kd) + 60 * s);
-    Q_UNUSED(sbText);
-    auto [sd, sdText] =
-        dateRow(QStringLiteral("sdtimeIcon"), QStringLiteral("Kurs Bitiş : ") + c.sdtarih, bottomOf(sb) + 30 * s);
-    Q_UNUSED(sdText);
-    auto [yer, yerText] = dateRow(QStringLiteral("yerIcon"), c.yer, bottomOf(sd) + 30 * s);
-    yerText->setY(yer->y());
-    const qreal placeBottom = DetailHeader::bottomOf(yerText);
+    const auto kb = line(QStringLiteral("btimeIcon"), QStringLiteral("Kayıt Başlangıç : ") + c.kbtarih,
+                         header.bottom + 60 * s);
+    const auto kd =
+        line(QStringLiteral("dtimeIcon"), QStringLiteral("Kayıt Bitiş : ") + c.kdtarih, kb.iconBottom() + 30 * s);
+    DetailHeader::separator(this, DetailHeader::bottomOf(kd.text) + 30 * s);
+    const auto sb = line(QStringLiteral("sbtimeIcon"), QStringLiteral("Kurs Başlangıç : ") + c.sbtarih,
+                         kd.iconBottom() + 60 * s);
+    const auto sd =
+        line(QStringLiteral("sdtimeIcon"), QStringLiteral("Kurs Bitiş : ") + c.sdtarih, sb.iconBottom() + 30 * s);
+    const auto yer = line(QStringLiteral("yerIcon"), c.yer, sd.iconBottom() + 30 * s);
+    yer.text->setY(yer.icon->y());
+    const qreal placeBottom = DetailHeader::bottomOf(yer.text);
     DetailHeader::separator(this, placeBottom + 30 * s);
 
     // The registration line's slot is as high as its (transparent) state icon.
-    auto* kayitIcon = icon(this, QStringLiteral("kayitIcon"), placeBottom + 60 * s);
+    auto* kayitIcon = DetailHeader::icon(this, QStringLiteral("kayitIcon"), placeBottom + 60 * s);
     kayitIcon->setOpacity(0);
     kayitIcon->setX(w - (kayitIcon->width() + 30 * s));
     kayit_txt = DetailHeader::label(this, QStringLiteral("kayit_txt"), registrationText(c.st), 32, semi,
@@ -122,16 +102,10 @@ void KursOkuListClip::addedToStage()
                                        ColorSettings::text_blue, w - 40 * s, 20 * s, last + 40 * s);
         last = DetailHeader::bottomOf(link_txt);
         link_btn = DetailHeader::target(this, QStringLiteral("link_btn"), link_txt->y() - 20 * s, last + 20 * s);
+        link_btn->onTap([this] { Links::open(m_record.link); });
     }
     DetailHeader::separator(this, last + 40 * s);
     graphics().fillRect(QRectF(0, 0, w, last + 40 * s + 1), Qt::white);
 
     DetailHeader::raise(this, header, c.img);
-
-    addEventListener(PointerEvent::CLICK, [this](Event& event) {
-        if (link_btn && event.target() == link_btn) {
-            if (UrlOpener* urls = Platform::current().urls)
-                urls->open(QUrl(m_record.link));
-        }
-    });
 }

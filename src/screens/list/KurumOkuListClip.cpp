@@ -13,18 +13,10 @@ void KurumOkuListClip::addedToStage()
     addBlock(QStringLiteral("Açıklama"), m_record.indirim);
     addBlock(QStringLiteral("Adres"), m_record.adres);
     addBlock(QStringLiteral("Yetkili"), m_record.yetkili, false);
-    addContactRow(QStringLiteral("telefonIcon"), QStringLiteral("telefon_btn"), m_record.telefon);
+    addContactRow(QStringLiteral("telefonIcon"), QStringLiteral("telefon_btn"), m_record.telefon,
+                  Links::phone(m_record.telefon, false));
+    // The fax row only shows the number.
     addContactRow(QStringLiteral("faxIcon"), QStringLiteral("fax_btn"), m_record.fax);
-    addContactRow(QStringLiteral("mailIcon"), QStringLiteral("mail_btn"), m_record.mail);
-    addContactRow(QStringLiteral("webIcon"), QStringLiteral("web_btn"), m_record.web);
-}
-
-void KurumOkuListClip::clickSend(const QString& target)
-{
-    if (target == QLatin1String("telefon_btn") && !m_record.telefon.isEmpty())
-        Links::open(Links::phone(m_record.telefon, false));
-    else if (target == QLatin1String("mail_btn") && !m_record.mail.isEmpty())
-        Links::open(Links::mail(m_record.mail));
-    else if (target == QLatin1String("web_btn") && !m_record.web.isEmpty())
-        Links::open(Links::web(m_record.web));
+    addContactRow(QStringLiteral("mailIcon"), QStringLiteral("mail_btn"), m_record.mail, Links::mail(m_record.mail));
+    addContactRow(QStringLiteral("webIcon"), QStringLiteral("web_btn"), m_record.web, Links::web(m_record.web));
 }

@@ -12,8 +12,6 @@ class KurumOkuListClip : public DetailBody {
 public:
     KurumOkuListClip();
 
-    void clickSend(const QString& target) override;
-
     const KurumRecord& record() const { return m_record; }
 
 protected:
