@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGraphicsView>
+#include <QImage>
 
 BenchStage::BenchStage()
 {
@@ -37,6 +38,18 @@ void BenchStage::settle()
 {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
+}
+
+bool BenchStage::showsAnything() const
+{
+    const QImage screen = stage->render().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < screen.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        for (int x = 0; x < screen.width(); ++x)
+            if ((line[x] & 0xFFFFFF) != 0xFFFFFF)
+                return true;
+    }
+    return false;
 }
 
 bool BenchStage::eventFilter(QObject*, QEvent* event)

@@ -19,6 +19,8 @@ public:
     void settle();
     // How many times the view has painted.
     int paints() const { return m_paints; }
+    // Whether the screen as it stands shows anything but its white background.
+    bool showsAnything() const;
 
     BenchPlatform platform;
     std::unique_ptr<Stage> stage;

@@ -31,15 +31,15 @@ constexpr int FRAME_FLOOR_RECORDS = 1000;
 constexpr int HUGE_LIST = 200000;
 constexpr double MB = 1024.0 * 1024.0;
 
-// Each frame measured must be one the view painted: a frame that paints nothing, or twice, is
-// no frame of the phone's.
+// Each frame measured must be one the view painted: a frame that paints nothing measures nothing.
+// (A list that makes the view paint twice a frame pays for both.)
 void checkPaints(benchmark::State& state, const KindFixture& fixture, int paintsBefore)
 {
     const auto frames = std::max<benchmark::IterationCount>(1, state.iterations());
     const double perFrame = double(fixture.paints() - paintsBefore) / double(frames);
     state.counters["paints_per_frame"] = perFrame;
-    if (perFrame < 0.99 || perFrame > 1.01)
-        state.SkipWithError("the view did not paint once a frame");
+    if (perFrame < 0.99)
+        state.SkipWithError("the view did not paint at every frame");
 }
 
 void BM_Lists_Open(benchmark::State& state, const ListKind* kind, int records)
@@ -53,7 +53,8 @@ void BM_Lists_Open(benchmark::State& state, const ListKind* kind, int records)
     state.counters["records"] = records;
     // The rows a build makes: every record's, or those near the view.
     state.counters["rows_built"] = fixture.list->list_mc->numChildren();
-    if (fixture.list->list_mc->numChildren() == 0)
+    // A list that left its rows to a later turn would have been timed for an empty frame.
+    if (!fixture.showsAnything())
         state.SkipWithError("the first frame showed no rows");
 }
 
