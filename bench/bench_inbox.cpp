@@ -3,6 +3,7 @@
 // than their rows (so that every row cuts its subject), one scroll frame of the long list, and
 // building and painting a thread of 1,000 bubbles.
 #include "BenchEnvironment.h"
+#include "BenchRecords.h"
 #include "ListScroll.h"
 #include "Main.h"
 #include "data/Holders.h"
@@ -19,17 +20,6 @@
 
 namespace {
 constexpr int LONG_LIST = 1000;
-const QString ME = QStringLiteral("10000000146");
-
-QString subject(int i)
-{
-    static const QStringList subjects = {
-        QStringLiteral("Yapı denetimi kuruluşlarında görev alan mühendislerin sicil kayıtları hakkında"),
-        QStringLiteral("Serbest müşavirlik mühendislik bürosu tescil belgesinin yenilenmesi için gerekenler"),
-        QStringLiteral("Elektrik tesislerinde topraklama ölçümü yetki belgesi başvurusunun değerlendirilmesi"),
-    };
-    return QStringLiteral("%1. %2").arg(i + 1).arg(subjects.at(i % subjects.size()));
-}
 
 // A list view on a stage of its own, as its screen holds it.
 template <class List> struct Fixture {
@@ -37,8 +27,8 @@ template <class List> struct Fixture {
     {
         Holders::resetAll();
         GeneralSettings::scaleFactor = Main::scaleFor(BenchEnvironment::SCREEN);
-        User_db::IDENT_ID = ME;
-        User_db::NAME = QStringLiteral("Mehmet Yılmaz");
+        User_db::IDENT_ID = BenchRecords::ME;
+        User_db::NAME = BenchRecords::ME_NAME;
         stage = std::make_unique<Stage>(BenchEnvironment::SCREEN);
         list = new List();
         stage->root()->addChild(list);
@@ -51,31 +41,10 @@ template <class List> struct Fixture {
     List* list = nullptr;
 };
 
-void conversations(int rows)
-{
-    Inbox_db::list_ar.clear();
-    for (int i = 0; i < rows; ++i)
-        Inbox_db::list_ar.append(InboxMessage{QStringLiteral("2"), QString::number(1000 + i), QStringLiteral("Başkan"),
-                                              QStringLiteral("2026-12-%1 10:00").arg(1 + i % 28), subject(i),
-                                              i % 3 ? QStringLiteral("1") : QStringLiteral("0")});
-}
-
-void thread(int messages)
-{
-    Inbox_db::read_ar.clear();
-    for (int i = 0; i < messages; ++i) {
-        const bool own = i % 2 == 0;
-        Inbox_db::read_ar.append(InboxReadMessage{i ? QString::number(2000 + i) : QString(),
-                                                  QStringLiteral("2026-12-%1 10:00").arg(1 + i % 28),
-                                                  own ? ME : QStringLiteral("2"), own ? QStringLiteral("Mehmet Yılmaz") : QStringLiteral("Başkan"),
-                                                  subject(i), own ? QStringLiteral("0") : QStringLiteral("1")});
-    }
-}
-
 void BM_InboxList_Build(benchmark::State& state)
 {
     Fixture<InboxList> fixture;
-    conversations(int(state.range(0)));
+    BenchRecords::conversations(int(state.range(0)));
     for (auto _ : state) {
         fixture.list->initialize();
         fixture.paint();
@@ -86,7 +55,7 @@ void BM_InboxList_Build(benchmark::State& state)
 void BM_InboxList_ScrollFrame(benchmark::State& state)
 {
     Fixture<InboxList> fixture;
-    conversations(LONG_LIST);
+    BenchRecords::conversations(LONG_LIST);
     fixture.list->initialize();
     fixture.paint();
     ListScroll scroll(fixture.list);
@@ -100,7 +69,7 @@ void BM_InboxReadList_Build(benchmark::State& state)
 {
     Fixture<InboxReadList> fixture;
     fixture.list->setOtherName(QStringLiteral("Başkan"));
-    thread(int(state.range(0)));
+    BenchRecords::thread(int(state.range(0)));
     for (auto _ : state) {
         fixture.list->initialize();
         fixture.paint();

@@ -3,7 +3,7 @@
 // scroll frame of the long list, each read against the list floors of bench_lists.cpp.
 #include "BenchEnvironment.h"
 #include "ListScroll.h"
-#include "BenchList.h"
+#include "BenchRecords.h"
 #include "Main.h"
 #include "data/Bildirim_db.h"
 #include "data/Holders.h"
@@ -18,31 +18,12 @@
 namespace {
 constexpr int LONG_LIST = 1000;
 
-QList<BildirimRecord> notices(int count)
-{
-    QList<BildirimRecord> list;
-    for (int i = 0; i < count; ++i) {
-        BildirimRecord notice;
-        notice.id = i % 9;   // 0 shows the last picture
-        notice.tarih = QStringLiteral("%1.12.2026").arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
-        // One title, or two to four of them: from one line to four.
-        QStringList parts;
-        for (int p = 0; p <= i % 4; ++p)
-            parts << BenchList::sampleTitle(i + p);
-        notice.msg = parts.join(QLatin1Char(' '));
-        notice.web = i % 3 == 0 ? QStringLiteral("https://example.org/duyuru/%1").arg(i) : QString();
-        notice.bold = i < 5;
-        list.append(notice);
-    }
-    return list;
-}
-
 struct NoticesFixture {
     explicit NoticesFixture(int count)
     {
         Holders::resetAll();
         GeneralSettings::scaleFactor = Main::scaleFor(BenchEnvironment::SCREEN);
-        Bildirim_db::list_ar = notices(count);
+        BenchRecords::notices(count);
         stage = std::make_unique<Stage>(BenchEnvironment::SCREEN);
         list = new BildirimList();
         stage->root()->addChild(list);

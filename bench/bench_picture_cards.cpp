@@ -1,15 +1,16 @@
 // Picture cards at 1080 by 1920: building and painting 200 course cards with the kit's list view
-// (their picture requests answered by a transport of this file), against laying out and painting
+// (their pictures answered from memory by the benchmarks' transport), against laying out and painting
 // the same cards straight with QPainter; one scroll frame of that list while the pictures land;
 // and the interface thread's share of landing one 1280 x 720 PNG, from its bytes to its fitted
 // frame (the decoding and scaling run on a worker and are not the interface thread's time).
 #include "BenchEnvironment.h"
+#include "BenchPlatform.h"
+#include "BenchRecords.h"
 #include "ListScroll.h"
 #include "Main.h"
 #include "component/PictureArea/PictureArea.h"
 #include "data/Holders.h"
 #include "data/Kurs_db.h"
-#include "platform/Platform.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "screens/KursList.h"
@@ -23,14 +24,11 @@
 #include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QGraphicsView>
-#include <QHash>
 #include <QImage>
-#include <QMap>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTextLayout>
 #include <QThread>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
@@ -57,117 +55,11 @@ QByteArray encoded(const QSize& size, const char* format)
     return bytes;
 }
 
-// Pictures answered from memory, on a later turn of the event loop as the phone's stack answers.
-class PictureTransport : public HttpTransport {
-public:
-    QByteArray body;
-    int pending = 0;   // answers not delivered yet
-    void post(const QUrl&, const QByteArray&, const QByteArray&, Done done) override
-    {
-        ++pending;
-        QTimer::singleShot(0, [this, done] {
-            --pending;
-            done(Result{});
-        });
-    }
-    void get(const QUrl&, Done done) override
-    {
-        ++pending;
-        // With a spacing the answers come one after another, as over a network, not all at once.
-        const qint64 now = m_clock.isValid() ? m_clock.elapsed() : (m_clock.start(), 0);
-        m_nextAnswer = std::max(m_nextAnswer, now) + spacingMs;
-        QTimer::singleShot(int(m_nextAnswer - now), [this, done, bytes = body] {
-            --pending;
-            done(Result{true, 200, bytes});
-        });
-    }
-    int spacingMs = 0;
-
-private:
-    QElapsedTimer m_clock;
-    qint64 m_nextAnswer = 0;
-};
-
-// Frames handed out when the benchmark says so; timers as Qt runs them.
-class BenchClock : public Clock {
-public:
-    qint64 nowMs() const override { return QDateTime::currentMSecsSinceEpoch(); }
-    QDateTime localNow() const override { return QDateTime::currentDateTime(); }
-    int startTimer(int ms, Callback fire) override
-    {
-        const int id = ++m_next;
-        auto* timer = new QTimer();
-        timer->setSingleShot(true);
-        QObject::connect(timer, &QTimer::timeout, [this, id, fire] {
-            delete m_timers.take(id);
-            fire();
-        });
-        m_timers.insert(id, timer);
-        timer->start(ms);
-        return id;
-    }
-    void cancelTimer(int id) override { delete m_timers.take(id); }
-    int addFrameListener(Callback onFrame) override
-    {
-        m_frames.insert(++m_next, std::move(onFrame));
-        return m_next;
-    }
-    void removeFrameListener(int id) override { m_frames.remove(id); }
-    void frame()
-    {
-        const QList<int> ids = m_frames.keys();
-        for (int id : ids)
-            if (auto it = m_frames.find(id); it != m_frames.end())
-                it.value()();
-    }
-    ~BenchClock() override { qDeleteAll(m_timers); }
-
-private:
-    int m_next = 0;
-    QMap<int, Callback> m_frames;
-    QHash<int, QTimer*> m_timers;
-};
-
-// The desktop platform with this file's transport and clock, for as long as it lives.
-struct BenchPlatform {
-    BenchPlatform() : previous(Platform::current())
-    {
-        Platform p = previous;
-        p.http = &transport;
-        p.clock = &clock;
-        Platform::install(p);
-    }
-    ~BenchPlatform() { Platform::install(previous); }
-    Platform previous;
-    PictureTransport transport;
-    BenchClock clock;
-};
-
-QString sampleName(int i)
-{
-    static const QStringList names = {
-        QStringLiteral("Elektrik Tesisatında Topraklama ve Ölçüm Uygulamaları"),
-        QStringLiteral("Yangın Algılama"),
-        QStringLiteral("Yüksek Gerilim Tesislerinde İşletme Sorumluluğu ve Güvenli Çalışma"),
-        QStringLiteral("Aydınlatma Tasarımı")};
-    return names.at(i % names.size()) + QStringLiteral(" %1").arg(i);
-}
-
 void fillCourses()
 {
     Holders::resetAll();
     GeneralSettings::scaleFactor = Main::scaleFor(BenchEnvironment::SCREEN);
-    GeneralSettings::IMG_PATH = QStringLiteral("http://bench.invalid/img/");
-    for (int i = 0; i < CARDS; ++i) {
-        KursRecord c;
-        c.id = QString::number(i);
-        c.name = sampleName(i);
-        c.yer = QStringLiteral("Veskar Şube Eğitim Salonu, Salon %1").arg(i % 7);
-        c.sbtarih = QStringLiteral("2027-%1-%2 09:00:00").arg(1 + i % 12).arg(1 + i % 28);
-        c.kapasite = QString::number(20 + i % 40);
-        c.img = GeneralSettings::IMG_PATH + QStringLiteral("k%1.jpg").arg(i);
-        Kurs_db::list_ar.append(c);
-    }
+    BenchRecords::courses(CARDS);
 }
 
 // Lets the pictures already asked for land, outside the timed part.

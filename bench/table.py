@@ -174,6 +174,8 @@ def rows(runs):
         a = ms(run)
         add(label, a, None, None, f"≤ {budget} ms", "yes" if a <= budget else "NO", "ms")
 
+    lists_at_any_size(runs, add)
+
     app, base = find(runs, "BM_Reply_Read"), find(runs, "BM_Reply_Read_Floor")
     if app and base and "error" not in app and "error" not in base:
         a, f = app["items_per_second"], base["items_per_second"]
@@ -190,9 +192,80 @@ def rows(runs):
     return out
 
 
+# The kinds of the lists at any size (bench_list_sizes.cpp), with where each opens.
+LIST_KINDS = (
+    ("plain", "Plain rows (surveys)", "at the top"),
+    ("notices", "Notices", "at the top"),
+    ("conversations", "Conversations", "at the top"),
+    ("bubbles", "Thread bubbles", "at the end, where a thread opens"),
+    ("topics", "Forum topics", "at the top"),
+    ("answers", "Forum answers", "at the top"),
+    ("legislation", "Legislation", "at the top"),
+    ("jobads", "Job ads", "at the top"),
+    ("courses", "Course cards", "at the top"),
+)
+LIST_SIZES = (100, 1000, 10000, 100000)
+KB = 1024
+MB = 1024 * 1024
+
+
+def lists_at_any_size(runs, add):
+    """Every kind of list at every size: its opening, its scroll frames and its memory per record."""
+    for kind, label, place in LIST_KINDS:
+        open_floor = find(runs, f"BM_Lists_OpenFloor/{kind}")
+        frame_floor = find(runs, f"BM_Lists_FrameFloor/{kind}")
+        for n in LIST_SIZES:
+            what = f"{label}, {n:,} records"
+
+            def against(row_label, name, floor, budget_text, check):
+                app = find(runs, name)
+                if not app or "error" in app:
+                    add(row_label, None, None, None, budget_text, "not run", "ms")
+                    return
+                a = ms(app)
+                if not floor or "error" in floor:
+                    add(row_label, a, None, None, budget_text, "not run", "ms")
+                    return
+                f = ms(floor)
+                add(row_label, a, f, a / f, budget_text, "yes" if check(a, f) else "NO", "ms")
+
+            if n == 100:
+                against(f"{what}: opening, build and first frame", f"BM_Lists_Open/{kind}/{n}", open_floor,
+                        "≤ 1.5 × floor and < 16 ms", lambda a, f: a <= 1.5 * f and a < 16)
+            else:
+                against(f"{what}: opening, build and first frame", f"BM_Lists_Open/{kind}/{n}", open_floor,
+                        "< 16 ms", lambda a, f: a < 16)
+            against(f"{what}: scroll frame {place}", f"BM_Lists_Frame/{kind}/{n}", frame_floor,
+                    "≤ 1.2 × floor", lambda a, f: a <= 1.2 * f)
+            against(f"{what}: scroll frame there after the far end and back", f"BM_Lists_FrameAfterEnd/{kind}/{n}",
+                    frame_floor, "≤ 1.2 × floor", lambda a, f: a <= 1.2 * f)
+            run = find(runs, f"BM_Lists_Memory/{kind}/{n}")
+            budget = "< 1 KB" if n == 100000 else "–"
+            label_memory = f"{what}: memory per record beyond its text"
+            if not run or "error" in run:
+                add(label_memory, None, None, None, budget, "not run", "bytes")
+                continue
+            b = run["bytes_per_record"]
+            met = ("yes" if b < KB else "NO") if n == 100000 else "–"
+            add(label_memory, b, None, None, budget, met, "bytes")
+
+    run = find(runs, "BM_Lists_Huge/notices/200000")
+    peak_label = "200,000 notices: peak memory (resident, screen opened, to the end and back, left)"
+    held_label = "200,000 notices: held after leaving the screen, beyond the records' text"
+    if not run or "error" in run:
+        add(peak_label, None, None, None, "< 300 MB", "not run", "MB")
+        add(held_label, None, None, None, "≤ 50 MB", "not run", "MB")
+        return
+    peak, held = run["peak_MB"], run["held_after_leaving_MB"]
+    add(peak_label, peak, None, None, "< 300 MB", "yes" if peak < 300 else "NO", "MB")
+    add(held_label, held, None, None, "≤ 50 MB", "yes" if held <= 50 else "NO", "MB")
+
+
 def number(value, unit):
     if value is None:
         return "–"
+    if unit == "bytes":
+        return f"{value / KB:.1f} KB" if value >= KB else f"{value:.0f} B"
     if unit == "records/s":
         return f"{value / 1e6:.2f} M/s"
     if unit == "MB":
@@ -236,7 +309,11 @@ def main(argv):
             f.write("the sum of the demo service's reply delays (start to home); the sum of ")
             f.write("the demo service's reply delays (home chain); the same tiles, rows or survey page laid out and ")
             f.write("painted straight with QPainter onto an image (grid, lists, scroll frame, page turn); a plain split of the same ")
-            f.write("bytes on \"|\" and \"~\" (reply reading).\n")
+            f.write("bytes on \"|\" and \"~\" (reply reading). Lists at any size: their holders filled directly; ")
+            f.write("the floors are the same rows made and painted straight, the rows in view laid out at the opening ")
+            f.write("(100 records) and on a frame those that come into view; memory per record is the heap the list ")
+            f.write("holds beyond its records (the heap in use after the records were made, and again after the list ")
+            f.write("was opened and had been to its far end and back), divided by the records.\n")
     bad = [r[0] for r in table if r[5] == "not run"]
     return 1 if bad else 0
 
