@@ -5,6 +5,8 @@
 // registrations (identid~course id~status), which go into field 11 of each course ("0" when the
 // member has none).
 #include "DemoService.h"
+#include "LongLists.h"
+#include <QDir>
 #include <QStringList>
 
 namespace {
@@ -20,15 +22,24 @@ QString registration(DemoData& data, const QString& identId, const QString& cour
     }
     return QStringLiteral("0");
 }
+
+// The pictures the generated course cards take in turn: the data set's JPEGs.
+QStringList pictures(const DemoData& data)
+{
+    return QDir(data.imageDir()).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+}
 }  // namespace
 
 static const bool registered = [] {
     DemoService::handle(QStringLiteral("courselist"), [](const DemoRequest& request, DemoData& data) {
         const QString identId = request.value(QStringLiteral("identid"));
-        if (!data.member(identId))
+        const DemoMember* member = data.member(identId);
+        if (!member)
             return QString();
+        const QList<QStringList> courses = member->longLists ? LongLists::courses(pictures(data)) : data.table(COURSES);
         QStringList records;
-        for (QStringList course : data.table(COURSES)) {
+        records.reserve(courses.size());
+        for (QStringList course : courses) {
             if (course.size() > REGISTRATION_FIELD)
                 course[REGISTRATION_FIELD] = registration(data, identId, course.value(0));
             records.append(course.join(QLatin1Char('~')));

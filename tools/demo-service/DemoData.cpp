@@ -1,7 +1,9 @@
 #include "DemoData.h"
+#include "LongLists.h"
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
+#include <algorithm>
 
 QString DemoData::defaultDir()
 {
@@ -87,6 +89,7 @@ DemoMember DemoData::memberFrom(const QHash<QString, QString>& block, QDate star
     m.jobAds = block.value(QStringLiteral("jobads"), QStringLiteral("1"));
     m.certificates = certificatesOn(block.value(QStringLiteral("certificates")), startDay);
     m.newNotifications = block.value(QStringLiteral("newnotifications")).toInt();
+    m.longLists = block.value(QStringLiteral("lists")) == QLatin1String("long");
     return m;
 }
 
@@ -95,6 +98,7 @@ bool DemoData::load(const QString& dir, QString* error, QDate startDay)
     m_dir = dir;
     m_startDay = startDay;
     members.clear();
+    homeMember.clear();
     m_settings.clear();
     m_tables.clear();
     m_posters.clear();
@@ -111,12 +115,32 @@ bool DemoData::load(const QString& dir, QString* error, QDate startDay)
         if (!m.identId.isEmpty())
             members.append(m);
     }
+    addLongMessages();
     const auto settingBlocks = readBlocks(QDir(dir).filePath(QStringLiteral("settings.txt")), &ok);
     for (const auto& block : settingBlocks) {
         for (auto it = block.cbegin(); it != block.cend(); ++it)
             m_settings.insert(it.key(), it.value());
     }
     return true;
+}
+
+// The messages of the members with long lists join the file's before anything is posted, so
+// that the posts stay the table's last records.
+void DemoData::addLongMessages()
+{
+    QString officeName;
+    for (const QStringList& contact : table(QStringLiteral("contacts")))
+        if (contact.value(0) == LongLists::OFFICE)
+            officeName = contact.value(1);
+    QList<QStringList>& messages = table(QStringLiteral("messages"));
+    for (const DemoMember& m : std::as_const(members)) {
+        if (!m.longLists)
+            continue;
+        int highest = 0;
+        for (const QStringList& row : std::as_const(messages))
+            highest = std::max(highest, row.value(0).toInt());
+        messages.append(LongLists::messages(m, officeName, highest + 1));
+    }
 }
 
 QString DemoData::imageDir() const

@@ -13,7 +13,8 @@
 // Files of the data directory:
 // - members.txt: one member per block of "key: value" lines, blocks separated by a blank line
 //   (keys: the DemoMember fields, see the README); a certificate's end date written "*" is the
-//   day the data is read plus the days left that follow it;
+//   day the data is read plus the days left that follow it; a member with "lists: long" gets
+//   the generated lists of LongLists, the messages among the run's from the start;
 // - settings.txt: "key: value" lines (maintenance, apple_version, android_version);
 // - any other NAME.txt: a table, one record per line, fields separated by "~", read by table(NAME);
 // - img/: the pictures served under /img/.
@@ -34,6 +35,11 @@ public:
     QString imageDir() const;
 
     QList<DemoMember> members;
+
+    // The member whose profile was answered last. The reference lists are asked for without a
+    // member; the demo answers them as this member's, the app in use being the one that opened its
+    // home page last (every opening asks the profile first).
+    QString homeMember;
 
     // The member with this identity number, or nullptr.
     DemoMember* member(const QString& identId);
@@ -61,6 +67,7 @@ public:
 private:
     static QList<QHash<QString, QString>> readBlocks(const QString& path, bool* ok);
     static DemoMember memberFrom(const QHash<QString, QString>& block, QDate startDay);
+    void addLongMessages();
 
     QString m_dir;
     QDate m_startDay;

@@ -36,6 +36,7 @@ public:
     QString certificates;      // the six certificate fields joined by "~"; empty: no record
 
     int newNotifications = 0;  // notifications the member has not seen yet
+    bool longLists = false;    // "lists: long": the generated long lists of LongLists in place of the files'
 
     static State stateFromText(const QString& text);
     static QString stateText(State state);

@@ -57,6 +57,7 @@ static const bool registered = [] {
             return QStringLiteral("r=x");
         if (!member->deviceId.isEmpty() && member->deviceId != request.value(QStringLiteral("deviceid")))
             return QStringLiteral("r=b");
+        data.homeMember = member->identId;
         return profileRecord(*member, data);
     });
 

@@ -2,6 +2,7 @@
 // new message or an answer, and the unread counts of the home page.
 #include "DemoService.h"
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 
@@ -51,30 +52,39 @@ static const bool registered = [] {
         const QString member = request.value(QStringLiteral("identid"));
         const QString office = request.value(QStringLiteral("inbox"));
         struct Row {
+            const QStringList* start;
             QString latest;
-            QStringList fields;
+            QString read = QStringLiteral("1");
         };
         QList<Row> rows;
+        QHash<QString, qsizetype> byId;   // a conversation's row by its first message's id
         const QList<QStringList>& messages = data.table(TABLE);
         for (const QStringList& start : messages) {
             if (field(start, CONVERSATION) != QLatin1String("0") || !between(start, member, office))
                 continue;
-            QString latest = field(start, DATE);
-            QString read = QStringLiteral("1");
-            for (const QStringList& row : messages) {
-                if (field(row, ID) != field(start, ID) && field(row, CONVERSATION) != field(start, ID))
-                    continue;
-                latest = std::max(latest, field(row, DATE));
-                if (field(row, RECIPIENT) == member && field(row, READ) == QLatin1String("0"))
-                    read = QStringLiteral("0");
-            }
-            rows.append({latest, {field(start, ID), latest, field(start, SENDER), field(start, SENDER_NAME),
-                                  field(start, RECIPIENT), field(start, SUBJECT), read}});
+            byId.insert(field(start, ID), rows.size());
+            rows.append({&start, field(start, DATE)});
+        }
+        // One pass over the messages, not one per conversation: a member may have thousands.
+        for (const QStringList& row : messages) {
+            const QString conversation = field(row, CONVERSATION);
+            const auto it = byId.constFind(conversation == QLatin1String("0") ? field(row, ID) : conversation);
+            if (it == byId.constEnd())
+                continue;
+            Row& listed = rows[it.value()];
+            listed.latest = std::max(listed.latest, field(row, DATE));
+            if (field(row, RECIPIENT) == member && field(row, READ) == QLatin1String("0"))
+                listed.read = QStringLiteral("0");
         }
         std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.latest > b.latest; });
         QStringList records;
-        for (const Row& row : rows)
-            records.append(row.fields.join(QLatin1Char('~')));
+        records.reserve(rows.size());
+        for (const Row& row : rows) {
+            const QStringList& start = *row.start;
+            records.append(QStringList{field(start, ID), row.latest, field(start, SENDER), field(start, SENDER_NAME),
+                                       field(start, RECIPIENT), field(start, SUBJECT), row.read}
+                               .join(QLatin1Char('~')));
+        }
         return records.join(QLatin1Char('|'));
     });
 

@@ -1,15 +1,19 @@
 // The reference content: job ads, the member's job status, the partner institutions, the
 // legislation and technical documents and the videos. The lists are the same for every member.
 #include "DemoService.h"
+#include "LongLists.h"
 #include <QStringList>
 
-static QString joinTable(DemoData& data, const QString& name)
+static QString joinRecords(const QList<QStringList>& records)
 {
     QStringList joined;
-    for (const QStringList& record : data.table(name))
+    joined.reserve(records.size());
+    for (const QStringList& record : records)
         joined.append(record.join(QLatin1Char('~')));
     return joined.join(QLatin1Char('|'));
 }
+
+static QString joinTable(DemoData& data, const QString& name) { return joinRecords(data.table(name)); }
 
 static const bool registered = [] {
     // jobs.txt: id~date~company~description~field~contact~phone~mail~web
@@ -31,9 +35,13 @@ static const bool registered = [] {
     DemoService::handle(QStringLiteral("foundations"), [](const DemoRequest&, DemoData& data) {
         return joinTable(data, QStringLiteral("foundations"));
     });
-    // mevzuat.txt: title~address
-    DemoService::handle(QStringLiteral("mevzuat"),
-                        [](const DemoRequest&, DemoData& data) { return joinTable(data, QStringLiteral("mevzuat")); });
+    // mevzuat.txt: title~address. The request names no member: a member with long lists whose
+    // home page was opened last gets the generated list.
+    DemoService::handle(QStringLiteral("mevzuat"), [](const DemoRequest&, DemoData& data) {
+        const DemoMember* member = data.member(data.homeMember);
+        return member && member->longLists ? joinRecords(LongLists::legislation())
+                                           : joinTable(data, QStringLiteral("mevzuat"));
+    });
     // teknik.txt: group~name~address, in the file's order (the app sorts it)
     DemoService::handle(QStringLiteral("teknik"),
                         [](const DemoRequest&, DemoData& data) { return joinTable(data, QStringLiteral("teknik")); });
