@@ -203,6 +203,9 @@ void TextLabel::relayout() const
     option.setAlignment(m_align == Align::Left ? Qt::AlignLeft : m_align == Align::Center ? Qt::AlignHCenter : Qt::AlignRight);
     option.setUseDesignMetrics(true);
     lines.setTextOption(option);
+    // A label is painted at every frame it shows in: without its glyphs kept, each paint would
+    // shape its text again. A long text keeps only its lines, its glyphs costing more than a screen.
+    lines.setCacheEnabled(!isLong);
     QTextOption anywhere = option;
     anywhere.setWrapMode(QTextOption::WrapAnywhere);
     // A text no longer than a long run has none.
