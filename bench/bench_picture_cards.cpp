@@ -92,6 +92,11 @@ struct CardsFixture {
     KursList* list = nullptr;
 };
 
+// Objects deleted later are deleted only by an event loop the benchmark never enters: what the
+// earlier benchmarks of the run left is let go first, or every turn of the loop here would sift
+// through it.
+void dropDeferredDeletes() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
 void BM_Cards_Build(benchmark::State& state)
 {
     CardsFixture fixture(encoded(QSize(320, 180), "JPEG"));
@@ -179,6 +184,7 @@ void BM_Cards_Build_Floor(benchmark::State& state)
 // come in one after another and are fitted on the frames they come on.
 void BM_Cards_ScrollFrame(benchmark::State& state)
 {
+    dropDeferredDeletes();
     CardsFixture fixture(encoded(QSize(1280, 720), "JPEG"));
     fixture.platform.transport.spacingMs = 8;   // about two pictures a frame at 60 frames a second
     fixture.list->initialize();
@@ -195,6 +201,7 @@ void BM_Cards_ScrollFrame(benchmark::State& state)
             state.PauseTiming();
             fixture.list->initialize();
             fixture.paint();
+            dropDeferredDeletes();
             ++rebuilds;
             state.ResumeTiming();
         }
@@ -208,6 +215,7 @@ void BM_Cards_ScrollFrame(benchmark::State& state)
 // counted; the wait for the worker is not.
 void BM_Picture_Land(benchmark::State& state)
 {
+    dropDeferredDeletes();
     BenchPlatform platform;
     GeneralSettings::scaleFactor = Main::scaleFor(BenchEnvironment::SCREEN);
     const QByteArray png = encoded(QSize(1280, 720), "PNG");
@@ -245,6 +253,7 @@ void BM_Picture_Land(benchmark::State& state)
             state.SkipWithError("the picture did not land");
         state.SetIterationTime(double(uiNs) / 1e9);
         delete area;
+        dropDeferredDeletes();
     }
 }
 }  // namespace
